@@ -1,0 +1,3 @@
+#include "host/geometry/tolerance.h"
+
+constinit AcGeTol AcGeContext::gTol;
