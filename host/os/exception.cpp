@@ -1,0 +1,3 @@
+#include "host/os/exception.h"
+
+CException::~CException() = default;

@@ -1,0 +1,17 @@
+// Wide text to and from its stored forms, UTF-8 and UTF-16.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "host/os/cstring.h"
+
+// What is not a character, in either direction, becomes U+FFFD.
+std::string ToUtf8(std::wstring_view text);
+CString FromUtf8(std::string_view bytes);
+
+// Grows the text by no more characters than there are bytes, so one GetBuffer can make room for many pieces.
+void AppendUtf8(CString& text, std::string_view bytes);
+
+std::u16string ToUtf16(std::wstring_view text);
+CString FromUtf16(std::u16string_view units);
