@@ -1,0 +1,96 @@
+#include <clocale>
+#include <limits>
+
+#include <gtest/gtest.h>
+
+#include "host/os/code_page.h"
+#include "host/os/cstring.h"
+#include "host/os/format.h"
+#include "host/os/numbers.h"
+#include "host/os/unicode.h"
+
+TEST(CString, CopiesShareTheirCharactersUntilOneChanges) {
+    const CString first = L"sewer";
+    CString second = first;
+    EXPECT_EQ(second.GetString(), first.GetString());
+
+    second.MakeUpper();
+    EXPECT_EQ(first, L"sewer");
+    EXPECT_EQ(second, L"SEWER");
+}
+
+TEST(CString, TakesPiecesOfItself) {
+    CString text = L"ab";
+    for (int i = 0; i < 3; ++i) text += text;
+    EXPECT_EQ(text, L"abababababababab");
+
+    text.Splice(1, 14, text.View().substr(0, 2));
+    EXPECT_EQ(text, L"aabb");
+    EXPECT_EQ(text.Replace(L"ab", text), 1);
+    EXPECT_EQ(text, L"aaabbb");
+}
+
+TEST(CString, CutsPiecesToTheText) {
+    CString text = L" pipe\t";
+    EXPECT_EQ(text.Trim(), L"pipe");
+    EXPECT_EQ(text.Left(-1), L"");
+    EXPECT_EQ(text.Right(9), L"pipe");
+    EXPECT_EQ(text.Mid(2, 9), L"pe");
+    EXPECT_EQ(text.Mid(9), L"");
+    EXPECT_EQ(text.Find(L'p', 3), -1);
+    EXPECT_EQ(CString(L"  ").Trim(), L"");
+}
+
+TEST(CString, IgnoresTheCaseOfAllLetters) {
+    EXPECT_TRUE(EqualNoCase(L"Čvor_Ä", L"čVOR_ä"));
+    EXPECT_LT(CompareNoCase(L"a", L"B"), 0);
+    EXPECT_GT(CompareNoCase(L"ab", L"A"), 0);
+}
+
+TEST(Format, FollowsThePlatform) {
+    EXPECT_EQ(FormatText(L"%s=%s", L"key", CString(L"värde")), L"key=värde");
+    EXPECT_EQ(FormatText(L"%04d|%04d|%-3d|%02X", -7, 12345, 1, 0xE9), L"-007|12345|1  |E9");
+    EXPECT_EQ(FormatText(L"%ld %lld %X", int64_t{1} << 32 | 5, int64_t{1} << 32, -1), L"5 4294967296 FFFFFFFF");
+    EXPECT_EQ(FormatText(L"%14.8f|%.0f|%.*f|%f", 1.5, 2.7, 1, 0.26, 5e6), L"    1.50000000|3|0.3|5000000.000000");
+    EXPECT_EQ(FormatText(L"%.2f", std::numeric_limits<double>::lowest()).GetLength(), 313);
+}
+
+TEST(Format, LeavesAConversionWithoutItsArgumentAlone) {
+    EXPECT_EQ(FormatText(L"100%% %s %n %d %", 7), L"100% %s %n %d %");
+}
+
+TEST(Numbers, IntegersSaturate) {
+    EXPECT_EQ(_wtoi(L" -12.7"), -12);
+    EXPECT_EQ(_wtoi(L"x1"), 0);
+    EXPECT_EQ(_wtoi(L"2147483648"), INT32_MAX);
+    EXPECT_EQ(_wtoi(L"-99999999999999999999"), INT32_MIN);
+    EXPECT_EQ(_wtoi64(L"-9223372036854775808"), INT64_MIN);
+    EXPECT_EQ(SaturatingCast<int64_t>(1e19), INT64_MAX);
+    EXPECT_EQ(SaturatingCast<int>(std::numeric_limits<double>::quiet_NaN()), 0);
+}
+
+TEST(Numbers, RealsAreReadAsFarAsTheyGo) {
+    const std::pair<std::wstring, double> cases[] = {
+        {L"  +1.5e2m", 150.0}, {L"1,5", 1.0},    {L"-.25", -0.25},
+        {L"--1", 0.0},         {L"", 0.0},       {L"5000000.12345678‰2", 5000000.12345678},
+        {L"1e999", HUGE_VAL},  {L"1e-999", 0.0}, {L"1" + std::wstring(100, L'0'), 1e100},
+    };
+    for (const auto& [text, value] : cases) EXPECT_EQ(_wtof(text), value) << ToUtf8(text);
+}
+
+TEST(Unicode, RoundTripsAndReplacesWhatIsBroken) {
+    const CString text = L"a long run of plain letters, then é‰\U0001F6B0 and some more plain letters";
+    EXPECT_EQ(FromUtf8(ToUtf8(text)), text);
+    EXPECT_EQ(FromUtf16(ToUtf16(text)), text);
+    EXPECT_EQ(ToUtf8(L"é‰\U0001F6B0"), "\xC3\xA9\xE2\x80\xB0\xF0\x9F\x9A\xB0");
+    EXPECT_EQ(ToUtf16(L"\U0001F6B0"), u"\U0001F6B0");
+    EXPECT_EQ(FromUtf8("\xC0\x80-\xFF-\xE2\x80"), L"\uFFFD-\uFFFD-\uFFFD");
+}
+
+TEST(CodePage, IsWesternUntilAnotherSingleBytePageIsSet) {
+    EXPECT_EQ(AnsiCodePage().Encode(L"‰éč"), "\x89\xE9?");
+    EXPECT_FALSE(SetAnsiCodePage(932));
+    EXPECT_FALSE(SetAnsiCodePage(1));
+    ASSERT_TRUE(SetAnsiCodePage(1250));
+    EXPECT_EQ(AnsiCodePage().Decode("\xE8"), L"č");
+}
