@@ -105,6 +105,9 @@ public:
     bool operator==(const AcGeVector3d& other) const { return isEqualTo(other); }
     // In either sense; a zero vector is parallel to nothing.
     bool isParallelTo(const AcGeVector3d& other, const AcGeTol& tolerance = AcGeContext::gTol) const;
+    bool isCodirectionalTo(const AcGeVector3d& other, const AcGeTol& tolerance = AcGeContext::gTol) const {
+        return isParallelTo(other, tolerance) && dotProduct(other) > 0.0;
+    }
 };
 
 inline constexpr AcGeVector2d AcGeVector2d::kXAxis{1.0, 0.0};
