@@ -20,19 +20,19 @@ public:
     static const AcGeMatrix3d kIdentity;
 
     static AcGeMatrix3d translation(const AcGeVector3d& step);
-    static AcGeMatrix3d rotation(double angle, const AcGeVector3d& axis, const AcGePoint3d& centre = AcGePoint3d());
-    static AcGeMatrix3d scaling(double factor, const AcGePoint3d& centre = AcGePoint3d());
-    static AcGeMatrix3d scaling(const AcGeScale3d& factors, const AcGePoint3d& centre = AcGePoint3d());
+    static AcGeMatrix3d rotation(double angle, const AcGeVector3d& axis, const AcGePoint3d& centre = {});
+    static AcGeMatrix3d scaling(double factor, const AcGePoint3d& centre = {});
+    static AcGeMatrix3d scaling(const AcGeScale3d& factors, const AcGePoint3d& centre = {});
     // Between the world and the coordinates of the plane through the origin that has this normal.
     static AcGeMatrix3d planeToWorld(const AcGeVector3d& normal);
     static AcGeMatrix3d worldToPlane(const AcGeVector3d& normal);
 
     AcGeMatrix3d& setToIdentity() { return *this = AcGeMatrix3d(); }
     AcGeMatrix3d& setToTranslation(const AcGeVector3d& step) { return *this = translation(step); }
-    AcGeMatrix3d& setToRotation(double angle, const AcGeVector3d& axis, const AcGePoint3d& centre = AcGePoint3d()) {
+    AcGeMatrix3d& setToRotation(double angle, const AcGeVector3d& axis, const AcGePoint3d& centre = {}) {
         return *this = rotation(angle, axis, centre);
     }
-    AcGeMatrix3d& setToScaling(double factor, const AcGePoint3d& centre = AcGePoint3d()) {
+    AcGeMatrix3d& setToScaling(double factor, const AcGePoint3d& centre = {}) {
         return *this = scaling(factor, centre);
     }
     // Maps the world's origin and axes to those given.

@@ -21,7 +21,7 @@ public:
     constexpr AcGePoint2d& operator+=(const AcGeVector2d& step) { return *this = *this + step; }
     constexpr AcGeVector2d asVector() const { return {x, y}; }
 
-    AcGePoint2d& rotateBy(double angle, const AcGePoint2d& centre = AcGePoint2d()) {
+    AcGePoint2d& rotateBy(double angle, const AcGePoint2d& centre = kOrigin) {
         return *this = centre + (*this - centre).rotateBy(angle);
     }
 
@@ -54,7 +54,7 @@ public:
     constexpr AcGePoint3d& operator-=(const AcGeVector3d& step) { return *this = *this - step; }
     constexpr AcGeVector3d asVector() const { return {x, y, z}; }
 
-    AcGePoint3d& rotateBy(double angle, const AcGeVector3d& axis, const AcGePoint3d& centre = AcGePoint3d()) {
+    AcGePoint3d& rotateBy(double angle, const AcGeVector3d& axis, const AcGePoint3d& centre = kOrigin) {
         return *this = centre + (*this - centre).rotateBy(angle, axis);
     }
     AcGePoint3d& transformBy(const AcGeMatrix3d& matrix);
