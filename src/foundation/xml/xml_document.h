@@ -1,0 +1,184 @@
+// An XML text with an index of its elements, and a cursor that walks, reads and edits it.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "foundation/xml/xml_element.h"
+#include "host/os/cstring.h"
+
+// Where an element lies in the text and in the tree. A position is the index of such a record; record 0 stands for the
+// document, and as a link 0 means none.
+struct CXmlElementRecord {
+    static constexpr int kFreed = -1;
+
+    int start = 0;
+    int length = 0;
+    int startTagLength = 0;
+    uint32_t endTagLength : 31 = 0;
+    uint32_t isUnended : 1 = 0;  // Neither an empty-element tag nor closed by an end tag.
+    int parent = 0;              // kFreed once the element is removed.
+    int firstChild = 0;
+    int next = 0;
+    int previous = 0;  // The first child's is the last child, so appending needs no walk.
+
+    int End() const { return start + length; }
+    int ContentStart() const { return start + startTagLength; }
+    int ContentLength() const { return length - startTagLength - static_cast<int>(endTagLength); }
+    int ContentEnd() const { return ContentStart() + ContentLength(); }
+    bool HasEndTag() const { return endTagLength != 0; }
+};
+
+// The text is shared, never copied, and values are cut out of it on demand. A text that is not well-formed can still be
+// walked: an unclosed element ends with its start tag, and its children stand beside it.
+//
+//     const CXmlDocument xml(text);
+//     for (const XmlElement property : xml.Root(L"ps").Children(L"p")) Add(property.Text(L"t"), property.Int(L"v"));
+class CXmlDocument {
+public:
+    // The kinds of node, which combine into the mask of FindNode.
+    static constexpr int kElementNode = 1;
+    static constexpr int kTextNode = 2;
+    static constexpr int kWhitespaceNode = 4;
+    static constexpr int kCDataNode = 8;
+    static constexpr int kInstructionNode = 16;
+    static constexpr int kCommentNode = 32;
+    static constexpr int kDocumentTypeNode = 64;
+    static constexpr int kLoneEndTagNode = 128;
+    static constexpr int kMalformedNode = 32768;
+
+    // The one flag of a document.
+    static constexpr uint32_t kIgnoreCase = 8;
+
+    // The flags of the editing operations.
+    static constexpr uint32_t kAsCData = 1;
+    static constexpr uint32_t kNoLineBreaks = 2;
+    static constexpr uint32_t kBlankBeforeSlash = 4;
+    static constexpr uint32_t kKeepReferences = 8;
+    static constexpr uint32_t kNoEndTag = 16;
+    static constexpr uint32_t kEscapeQuotes = 0x100;
+    static constexpr uint32_t kReplaceContent = 0x1000;
+    static constexpr uint32_t kInsertBefore = 0x2000;
+    static constexpr uint32_t kAsChild = 0x4000;
+
+    explicit CXmlDocument(const CString& text = {}, uint32_t flags = 0);
+
+    // Both answer whether the text is well-formed. A file that cannot be read leaves the document as it was.
+    bool SetDocumentText(const CString& text);
+    bool LoadFile(std::wstring_view path);
+
+    // Writes UTF-8. A failed save leaves the old file.
+    bool SaveFile(std::wstring_view path);
+
+    // LoadFile and SaveFile without a document. The flags come back unchanged.
+    static bool ReadTextFile(std::wstring_view path, CString& text, CString& result, uint32_t* flags = nullptr);
+    static bool WriteTextFile(std::wstring_view path, std::wstring_view text, CString& result,
+                              uint32_t* flags = nullptr);
+
+    const CString& GetDocumentText() const { return m_text; }
+    bool IsWellFormed() const;
+
+    // The report of the last load, save or parse.
+    const CString& GetResultText() const { return m_result; }
+
+    // The first top-level element of that name (of any name when it is empty), and the element under the cursor. They
+    // read the document without moving the cursor, and must not outlive it.
+    XmlElement Root(std::wstring_view name = {}) const& { return {*this, FindElementFrom(0, 0, name)}; }
+    XmlElement Current() const& { return {*this, m_element}; }
+    XmlElement Root(std::wstring_view name = {}) const&& = delete;
+    XmlElement Current() const&& = delete;
+
+    // Moving the cursor. An empty name matches any element.
+    bool FindElement(std::wstring_view name = {});
+    bool FindChildElement(std::wstring_view name = {});
+    bool EnterElement();
+    bool LeaveElement();
+    void ResetChildPosition();
+
+    // Moves to the next node of a kind in the mask (of any kind for 0) and answers its kind; 0 when there is none.
+    int FindNode(int mask = 0);
+
+    // Named positions last until the next parse. False for a null name.
+    bool SavePosition(const wchar_t* name);
+    bool RestorePosition(const wchar_t* name);
+
+    int GetParentPosition() const { return m_parent; }
+    int GetElementPosition() const { return m_element; }
+    int GetChildPosition() const { return m_child; }
+    int GetNodeType() const { return m_node.type; }
+
+    // The first match among the parent's children behind `after` (among all of them for 0); 0 when there is none.
+    int FindElementFrom(int parent, int after, std::wstring_view name) const;
+
+    // Reading at a position. Each answers its out text, which is empty for what is absent.
+    CString& GetAttributeAt(CString& value, int position, std::wstring_view name) const;
+    CString& GetElementContentAt(CString& content, int position) const;
+    CString& GetElementMarkupAt(CString& markup, int position) const;
+    CString& GetTagNameAt(CString& name, int position) const;
+    CString& GetDataAt(CString& data, int position) const;
+    CString& GetElementPath(CString& path, int position) const;
+    CString& GetNodeName(CString& name) const;
+    CString& GetAttributeName(CString& name, int index) const;
+
+    // A length of -1 reads up to the NUL.
+    static CString DecodeTextFromDocument(const wchar_t* text, int length = -1);
+
+    // Editing. What is added becomes current.
+    bool AddElement(std::wstring_view name, std::wstring_view data = {}, uint32_t flags = 0);
+    bool AddElementInt(std::wstring_view name, int value, uint32_t flags = 0);
+    bool AddNode(int type, std::wstring_view text, uint32_t flags = 0);
+    bool AddSubDocument(const CString& markup, uint32_t flags = 0);
+    bool SetAttributeAt(int position, std::wstring_view name, std::wstring_view value);
+    bool SetAttributeIntAt(int position, std::wstring_view name, int value);
+    bool SetElementDataAt(int position, std::wstring_view text, uint32_t flags = 0);
+    bool SetElementDataIntAt(int position, int value);
+    bool SetElementContent(const CString& markup);
+    bool RemoveElement();
+    bool RemoveChildElement();
+    bool RemoveNode();
+
+    static CString EscapeText(std::wstring_view text, uint32_t flags = 0);
+    static CString GetCDataSection(std::wstring_view text);
+
+private:
+    friend class XmlElement;
+
+    // What the cursor stands on. Offset and length are 0 for an element.
+    struct Node {
+        int type = 0;
+        int offset = 0;
+        int length = 0;
+    };
+
+    struct SavedPosition {
+        enum class Role { Parent, Element, Child };
+
+        int position;
+        Role role;
+    };
+
+    bool Parse();
+    bool IgnoresCase() const { return (m_flags & kIgnoreCase) != 0; }
+    void MoveTo(int parent, int element, int child);
+    bool IsOnNode() const { return m_node.length != 0; }
+    std::wstring_view Slice(int offset, int length) const { return m_text.View().substr(offset, length); }
+    std::optional<int> AttributesOffset(int position) const;
+    int SkipLayout(int offset) const;
+    CString NodeData() const;
+    CString ElementData(int position) const;
+
+    CString m_text;
+    CString m_result;
+    uint32_t m_flags = 0;
+    bool m_hasError = false;
+    std::vector<CXmlElementRecord> m_records;
+
+    int m_parent = 0;
+    int m_element = 0;
+    int m_child = 0;
+    Node m_node;
+    std::map<CString, SavedPosition, std::less<>> m_savedPositions;
+};

@@ -1,0 +1,67 @@
+// One element of a parsed document, as the readers of stored XML see it: its attributes and its children.
+#pragma once
+
+#include <cstdint>
+#include <iterator>
+#include <string_view>
+
+#include "host/os/cstring.h"
+
+class CXmlDocument;
+
+// Two words, passed by value. It may stand for no element, which has no children and whose attributes are all absent,
+// so a chain of look-ups needs no test on the way. Views point into the document's text.
+class XmlElement {
+public:
+    class ChildRange;
+
+    XmlElement(const CXmlDocument& document, int position) : m_document(&document), m_position(position) {}
+
+    explicit operator bool() const { return m_position != 0; }
+    int Position() const { return m_position; }
+
+    std::wstring_view Name() const;
+    std::wstring_view Content() const;  // What stands between the tags, undecoded.
+    std::wstring_view Markup() const;   // The whole element, with the layout behind it.
+
+    // An absent attribute reads as the empty text, and so as 0.
+    std::wstring_view Raw(std::wstring_view attribute) const;  // As it stands in the document.
+    CString Attribute(std::wstring_view attribute) const;      // References decoded: for keys, GUIDs and handles.
+    CString Text(std::wstring_view attribute) const;           // Free text that EncodeXmlValue wrote.
+    int32_t Int(std::wstring_view attribute) const;            // By _wtoi.
+    double Real(std::wstring_view attribute) const;            // By _wtof.
+
+    // The same without a copy: the view points into the document or, when there was something to decode, the buffer.
+    std::wstring_view Attribute(std::wstring_view attribute, CString& buffer) const;
+    std::wstring_view Text(std::wstring_view attribute, CString& buffer) const;
+
+    // An empty name matches any element. The name given to Children must outlive the walk.
+    XmlElement Child(std::wstring_view name = {}) const;
+    XmlElement NextSibling(std::wstring_view name = {}) const;
+    ChildRange Children(std::wstring_view name = {}) const;
+
+private:
+    const CXmlDocument* m_document;
+    int m_position;
+};
+
+// The children of one name in document order, for a range-for.
+class XmlElement::ChildRange {
+public:
+    ChildRange(XmlElement first, std::wstring_view name) : m_element(first), m_name(name) {}
+
+    ChildRange begin() const { return *this; }
+    std::default_sentinel_t end() const { return {}; }
+
+    XmlElement operator*() const { return m_element; }
+    void operator++() { m_element = m_element.NextSibling(m_name); }
+    bool operator==(std::default_sentinel_t) const { return !m_element; }
+
+private:
+    XmlElement m_element;
+    std::wstring_view m_name;
+};
+
+inline XmlElement::ChildRange XmlElement::Children(std::wstring_view name) const {
+    return {Child(name), name};
+}
