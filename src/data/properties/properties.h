@@ -36,9 +36,8 @@ public:
     CString& ToXml(CString& out) const;
     void WriteXml(std::wostream& out) const;
     // Adds the properties of the text's "ps" element; 0 when there is none.
-    int ReadXml(std::wstring_view text);
-    // Adds the properties of the "ps" element that the document stands on, and stays on it.
-    void ReadXml(CXmlDocument& xml);
+    int ReadXml(const CString& text);
+    int ReadXml(XmlElement element);
 
 private:
     void Insert(const CString& name, boost::shared_ptr<CProperty> property);

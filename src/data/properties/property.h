@@ -6,9 +6,8 @@
 #include <utility>
 
 #include "data/values/data_box.h"
+#include "foundation/xml/xml_element.h"
 #include "host/os/cstring.h"
-
-class CXmlDocument;
 
 namespace TevGis::Data {
 
@@ -30,9 +29,8 @@ public:
     CString& ToXml(CString& out) const;
     void WriteXml(std::wostream& out) const;
     // Reads the text's first "p" element. Without one the answer is 0, the name empty and the value null.
-    int ReadXml(std::wstring_view text);
-    // Reads the "p" element that the document stands on.
-    void ReadXml(CXmlDocument& xml);
+    int ReadXml(const CString& text);
+    int ReadXml(XmlElement element);
 
 private:
     CString m_name;
