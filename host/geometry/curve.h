@@ -1,8 +1,6 @@
 // One smooth stretch of curve in space: a straight line, or an arc of a circle or an ellipse.
 #pragma once
 
-#include <vector>
-
 #include "host/geometry/extents.h"
 #include "host/geometry/plane.h"
 
@@ -69,9 +67,6 @@ private:
     double m_from = 0.0;
     double m_to = 1.0;
 };
-
-// Curves that follow one another, each starting where the one before it ends.
-using CurveChain = std::vector<AcGeCurve3d>;
 
 // The distance within which a point computed near this one counts as the same. Far from the origin the spacing of
 // doubles is wider than the tolerance, so it grows with the coordinates.
