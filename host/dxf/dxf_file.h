@@ -1,0 +1,37 @@
+// Reads and writes whole drawings as text DXF.
+#pragma once
+
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "host/database/error_status.h"
+
+class AcDbDatabase;
+
+// Why a file is refused, as one line for the user.
+class DxfError : public std::runtime_error {
+public:
+    DxfError(Acad::ErrorStatus status, const std::string& message) : std::runtime_error(message), m_status(status) {}
+
+    // A malformed file.
+    DxfError(size_t line, const std::string& message)
+        : DxfError(Acad::eBadDxfFile, "line " + std::to_string(line) + ": " + message) {}
+
+    Acad::ErrorStatus Status() const { return m_status; }
+
+private:
+    Acad::ErrorStatus m_status;
+};
+
+// Fills a database that was made without the default drawing from the bytes of an R12 to R2018 file. Throws DxfError.
+void ReadDxf(std::string_view bytes, AcDbDatabase& database);
+
+struct DxfWriteResult {
+    Acad::ErrorStatus status = Acad::eOk;
+    std::map<std::string, int> leftOut;  // how many objects of each type the file lacks
+};
+
+// Writes an R2018 file. The target is replaced only when all of it is written.
+DxfWriteResult WriteDxfFile(const AcDbDatabase& database, std::wstring_view path);
