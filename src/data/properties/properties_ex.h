@@ -66,7 +66,6 @@ public:
 
 private:
     const CDataBox* FindValue(std::wstring_view key, int useHidden) const;
-    void IndexProperties(const CCategory& category);
 
     KeyedList<CCategory, &CCategory::GetOrder> m_categories;
     // Never null. The categories that this set owns refer to it weakly and keep it current.

@@ -115,6 +115,8 @@ public:
     void ReadXml(XmlElement element);
 
 private:
+    void ReadEditorSettings(XmlElement element);
+
     CString m_key;
     CString m_p;
     CDataBox m_value;

@@ -4,13 +4,12 @@
 #include <string_view>
 
 #include "data/values/data_box.h"
-
-class CXmlDocument;
+#include "foundation/xml/xml_element.h"
 
 namespace TevGis::Data {
 
-// The current element's attribute as a value; null when it is absent or unreadable.
-CDataBox ReadTaggedAttribute(const CXmlDocument& xml, std::wstring_view name);
+// The element's attribute as a value; null when it is absent or unreadable.
+CDataBox ReadTaggedAttribute(XmlElement element, std::wstring_view name);
 
 // The text to write between an attribute's quotes.
 CString EncodeTaggedValue(const CDataBox& value);

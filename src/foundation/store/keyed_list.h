@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <boost/shared_ptr.hpp>
+#include <boost/smart_ptr/make_shared_object.hpp>
 
 // There is one index for each KeyOf, a member or function that gives an item's key:
 //
@@ -47,6 +48,24 @@ public:
     void Reindex() {
         m_indexes = {};
         for (const Pointer& item : m_items) Enter(item);
+    }
+
+    // A list of new objects, each copy-constructed from an item of this one.
+    KeyedList WithCopiedItems() const {
+        KeyedList copy;
+        for (const Pointer& item : m_items) copy.Add(boost::make_shared<Item>(*item));
+        return copy;
+    }
+
+    // A list of new objects, each filled by an item's CopyTo.
+    KeyedList WithDeepCopiedItems() const {
+        KeyedList copy;
+        for (const Pointer& item : m_items) {
+            const Pointer target = boost::make_shared<Item>();
+            item->CopyTo(*target);
+            copy.Add(target);
+        }
+        return copy;
     }
 
     // The map from key to item, in ascending order.

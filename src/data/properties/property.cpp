@@ -1,0 +1,47 @@
+#include "data/properties/property.h"
+
+#include <functional>
+#include <unordered_set>
+
+#include "data/values/tagged_attribute.h"
+#include "foundation/xml/xml_document.h"
+#include "foundation/xml/xml_escaping.h"
+#include "foundation/xml/xml_stream.h"
+
+namespace TevGis::Data {
+namespace {
+
+// A million properties have a few dozen names between them, so each name is kept once and shared. The limit keeps a
+// drawing with ever new names from growing the pool for as long as the module is loaded.
+CString SharedName(std::wstring_view name) {
+    constexpr size_t kMostSharedNames = 4096;
+    static std::unordered_set<CString, std::hash<CString>, std::equal_to<>> names;
+
+    if (const auto found = names.find(name); found != names.end()) return *found;
+    return names.size() < kMostSharedNames ? *names.emplace(name).first : CString(name);
+}
+
+}  // namespace
+
+CString& CProperty::ToXml(CString& out) const {
+    return out = FormatText(L"<p t=\"%s\" v=\"%s\"/>", EscapeXmlAttribute(m_name), EncodeTaggedValue(m_value));
+}
+
+void CProperty::WriteXml(std::wostream& out) const {
+    CString text;
+    out << ToXml(text).View();
+}
+
+int CProperty::ReadXml(const CString& text) {
+    const CXmlDocument xml(text);
+    return ReadXml(xml.Root(L"p"));
+}
+
+int CProperty::ReadXml(XmlElement element) {
+    CString buffer;
+    m_name = SharedName(element.Attribute(L"t", buffer));
+    m_value = ReadTaggedAttribute(element, L"v");
+    return element ? 1 : 0;
+}
+
+}  // namespace TevGis::Data
