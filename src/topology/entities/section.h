@@ -1,0 +1,140 @@
+// A section of a line network: a pipe from a start node to an end node, straight or along an arc.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "topology/entities/node.h"
+
+namespace TevGis::Topology {
+
+namespace SectionKind {
+inline constexpr int kStraight = 1;
+inline constexpr int kArc = 2;
+}  // namespace SectionKind
+
+// Where on the pipe's cross-section the level line runs.
+namespace LevelLinePosition {
+inline constexpr int kOuterTop = 1;
+inline constexpr int kInnerTop = 2;
+inline constexpr int kAxis = 4;
+inline constexpr int kInnerBottom = 8;
+}  // namespace LevelLinePosition
+
+// A section knows its nodes and points by GUID alone, and looks them up at each use: nodes in the network topology,
+// points in the current document's auxiliary topology.
+class CSection : public CEntity, public CKestilSection {
+public:
+    int GetEntityKind() const override { return kSectionEntity; }
+    virtual int IsVirtual() const { return 0; }
+
+    int GetKind() const { return m_kind; }
+    void SetKind(int kind) { m_kind = kind; }
+    // A positive radius puts the centre on the left of the chord, so the arc turns counterclockwise.
+    void SetRadius(double radius) { m_radius = radius; }
+    double GetArcRadius() const { return m_kind == SectionKind::kArc ? m_radius : 0.0; }
+    int GetAxisFlag() const { return m_axisFlag; }
+    void SetAxisFlag(int flag) { m_axisFlag = flag; }
+
+    // --- The "s" element.
+
+    void WriteXml(std::wostream& out) const override;
+    // 0 when the text has no such element.
+    virtual int ReadXml(const CString& text);
+    // The two halves of reading an element.
+    void ReadAttributes(XmlElement element, CGuidPool& guids);
+    void ReadChildren(XmlElement element);
+
+    // --- The two nodes. A missing one is an empty pointer, false, or the origin.
+
+    const CString& GetStartNodeGuid() const { return m_startNodeGuid; }
+    const CString& GetEndNodeGuid() const { return m_endNodeGuid; }
+    void GetStartNodeGuid(CString& out) const { out = m_startNodeGuid; }
+    void GetEndNodeGuid(CString& out) const { out = m_endNodeGuid; }
+    void SetStartNodeGuid(const CString& guid) { m_startNodeGuid = guid; }
+    void SetEndNodeGuid(const CString& guid) { m_endNodeGuid = guid; }
+    const NodePtr& GetStartNodeRef() const;
+    const NodePtr& GetEndNodeRef() const;
+    NodePtr& GetStartNode(NodePtr& out) const { return out = GetStartNodeRef(); }
+    NodePtr& GetEndNode(NodePtr& out) const { return out = GetEndNodeRef(); }
+    virtual bool GetStartPosition(AcGePoint3d& out) const;
+    virtual AcGePoint3d GetStartPoint() const;
+    virtual bool GetEndPosition(AcGePoint3d& out) const;
+    virtual AcGePoint3d GetEndPoint() const;
+
+    // --- Geometry.
+
+    bool GetMidPoint(AcGePoint3d& out) const override;
+    AcDbCurve* GetAxisCurve() override;
+    double GetPlanLength() const;
+
+    // --- Values.
+
+    bool IsAxisJunction() const;
+    void SetAxisJunction(bool on);
+    CString GetArrayName() const;
+    void SetArrayName(const CString& name);
+    CString GetBranchName() const;
+    void SetBranchName(const CString& name);
+    CString GetPipeRefText() const;
+    // The level line at the given node's end, or at the other; 0 for a node that is neither end.
+    int GetLevelLineAtNode(std::wstring_view nodeGuid, Data::CDataBox& out) const;
+    int GetLevelLineAtOtherEnd(std::wstring_view nodeGuid, Data::CDataBox& out) const;
+
+    // --- The points and nodes that lie on the section. Lists are appended to; GUIDs that name nothing are skipped.
+
+    // Adding keeps the GUIDs sorted and distinct.
+    void AddAdditionalPointGuid(const CString& guid);
+    void AddAdditionalPoint(const NodePtr& point) { AddAdditionalPointGuid(point->GetGuid()); }
+    void SetAdditionalPointGuids(const CStringArray& guids);
+    void GetAdditionalPointGuids(CStringArray& out) const;
+    bool HasAdditionalPoints() const;
+    void GetAdditionalPoints(std::vector<NodePtr>& out) const;
+    void GetAdditionalPoints(std::vector<boost::shared_ptr<CEntity>>& out) const;
+
+    // Adding keeps the GUIDs sorted and distinct.
+    void AddConnectionNodeGuid(const CString& guid);
+    void AddConnectionNode(const NodePtr& node) { AddConnectionNodeGuid(node->GetGuid()); }
+    void SetConnectionNodeGuids(const CStringArray& guids);
+    void GetConnectionNodeGuids(CStringArray& out) const;
+    bool HasConnectionNodes() const;
+    void GetConnectionNodes(std::vector<NodePtr>& out) const;
+
+    // Adding appends a GUID that is not yet listed in any letter case; removing is exact and sorts the rest.
+    void AddIntersectionPointGuid(const CString& guid);
+    void AddIntersectionPoint(const NodePtr& point) { AddIntersectionPointGuid(point->GetGuid()); }
+    void RemoveIntersectionPointGuid(std::wstring_view guid);
+    void GetIntersectionPointGuids(CStringArray& out) const;
+    bool HasIntersectionPoints() const;
+    void GetIntersectionPoints(std::vector<NodePtr>& out) const;
+    // Has each intersection point tell its other parent sections that this one changed.
+    void NotifyIntersectionPointParents() const;
+
+    // --- Pipe data, defined with the catalogs.
+
+    boost::shared_ptr<Data::CCatalogItem>& GetPipeCatalogItem(boost::shared_ptr<Data::CCatalogItem>& out) const;
+    bool getPipe(int& pipeKind, std::wstring& name, std::wstring& material, double& du, int& buhu, double& varval,
+                 double& t) override;
+
+    // --- CKestilSection.
+
+    std::wstring getName() override { return std::wstring(GetName().View()); }
+    std::wstring getGuid() override { return std::wstring(GetGuid().View()); }
+    AcDbObjectId getObjectId() override { return GetObjectId(); }
+    CKestilNode* getStartNode() override { return GetStartNodeRef().get(); }
+    CKestilNode* getEndNode() override { return GetEndNodeRef().get(); }
+    bool getStartLevelLine(double& value) override;
+    bool getEndLevelLine(double& value) override;
+    bool getLevelLinePosition(int& position) override;
+    bool isArc() override { return m_kind == SectionKind::kArc; }
+    double getRadius() override { return GetArcRadius(); }
+
+private:
+    int m_kind = SectionKind::kStraight;
+    int m_axisFlag = 0;
+    CString m_startNodeGuid;
+    CString m_endNodeGuid;
+    double m_radius = 0.0;
+};
+
+}  // namespace TevGis::Topology

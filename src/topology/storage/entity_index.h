@@ -1,0 +1,54 @@
+// The entities of one kind, by GUID, by handle text and by drawing object.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string_view>
+#include <vector>
+
+#include <boost/smart_ptr/shared_ptr.hpp>
+
+#include "host/database/object_id.h"
+#include "host/os/cstring.h"
+
+namespace TevGis::Topology {
+
+// The first entity under a key stays, and each of the three maps decides that for itself.
+template <class Entity>
+class CEntityIndex {
+public:
+    using Ptr = boost::shared_ptr<Entity>;
+    using TextMap = std::map<CString, Ptr, std::less<>>;
+    using ObjectIdMap = std::map<AcDbObjectId, Ptr>;
+
+    void Add(const Ptr& entity);
+    // As adding one after the other, but much faster for many.
+    void AddAll(const std::vector<Ptr>& entities);
+    // Erases whatever stands under the entity's present keys.
+    void Remove(Ptr entity);
+    // Gives the entity another drawing object and enters it under the new handle and id.
+    void Rebind(Ptr entity, const AcDbObjectId& id);
+    // Binds every entity to the working database anew by its handle text.
+    void ResolveObjectIds();
+
+    // An empty pointer when the key is missing.
+    const Ptr& FindByGuid(std::wstring_view guid) const;
+    const Ptr& FindByHandle(std::wstring_view handle) const;
+    const Ptr& FindByObjectId(const AcDbObjectId& id) const;
+    // In GUID order.
+    void AppendTo(std::vector<Ptr>& out) const;
+
+    const TextMap& ByGuid() const { return m_byGuid; }
+    const TextMap& ByHandle() const { return m_byHandle; }
+    const ObjectIdMap& ByObjectId() const { return m_byObjectId; }
+
+private:
+    void AddDrawingKeys(const Ptr& entity);
+    void RemoveDrawingKeys(const Entity& entity);
+
+    TextMap m_byGuid;
+    TextMap m_byHandle;
+    ObjectIdMap m_byObjectId;
+};
+
+}  // namespace TevGis::Topology
