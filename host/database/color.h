@@ -23,17 +23,22 @@ public:
     }
 
     // A true colour, 0xRRGGBB, goes before the index, which stays for programs that know only the palette.
-    bool isByColor() const { return m_rgb != kNoRgb; }
+    bool isByColor() const { return m_rgb >= 0; }
     int32_t rgb() const { return m_rgb; }
     void setRGB(int32_t rgb) { m_rgb = rgb & 0xFFFFFF; }
 
-    bool isByLayer() const { return !isByColor() && m_index == kByLayer; }
-    bool isByBlock() const { return !isByColor() && m_index == kByBlock; }
+    bool isByLayer() const { return m_rgb == kNoRgb && m_index == kByLayer; }
+    bool isByBlock() const { return m_rgb == kNoRgb && m_index == kByBlock; }
+
+    // The plotter's pen decides.
+    bool isByPen() const { return m_rgb == kPen; }
+    void setByPen() { m_rgb = kPen; }
 
     bool operator==(const AcCmColor&) const = default;
 
 private:
     static constexpr int32_t kNoRgb = -1;
+    static constexpr int32_t kPen = -2;
 
     int32_t m_rgb = kNoRgb;
     uint16_t m_index = kByLayer;

@@ -80,7 +80,6 @@ private:
 
     CPublisher* FindPublisher(std::wstring_view name) const;
     IFrameworkEventResponder* FindResponder(std::wstring_view name) const;
-    void SetAllResponders(int state);
 
     int m_suspended = 0;
     CString m_operationName;

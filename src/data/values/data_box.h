@@ -126,6 +126,7 @@ private:
     };
 
     void Become(int kind);
+    void DropBoxList();
     void RequireValue() const;
     void RequireKind(int kind) const;
     void RequireSameNullness(const CDataBox& other) const;

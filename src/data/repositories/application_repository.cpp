@@ -1,0 +1,97 @@
+#include "data/repositories/application_repository.h"
+
+#include <optional>
+#include <ostream>
+
+#include "data/config/module_configuration.h"
+#include "foundation/xml/xml_escaping.h"
+#include "foundation/xml/xml_file.h"
+#include "host/os/format.h"
+
+namespace TevGis {
+namespace {
+
+constexpr int kMainRepository = 0;
+
+std::optional<CString> RepositoryFile(int which) {
+    CString path;
+    CString folder;
+    if (!CModuleConfiguration::GetInstance()->GetRepositoryLocation(path, folder, which)) return std::nullopt;
+    return path;
+}
+
+// Reading decodes references twice, so a key that itself looks like a reference is escaped twice.
+CString EncodeKey(std::wstring_view refId) {
+    CString key = QuoteNonAsciiText(refId);
+    if (UnescapeXmlMarkup(key) != key) key = EscapeXmlAttribute(key);
+    return EscapeXmlAttribute(key);
+}
+
+}  // namespace
+
+CApplicationRepository* CApplicationRepository::GetInstance() {
+    static CApplicationRepository instance = [] {
+        CApplicationRepository repository;
+        repository.ReadXml(kMainRepository);
+        return repository;
+    }();
+    return &instance;
+}
+
+CString& CApplicationRepository::GetEntry(CString& out, std::wstring_view refId) const {
+    const auto found = m_entries.find(refId);
+    return out = found == m_entries.end() ? CString() : found->second;
+}
+
+int CApplicationRepository::SetEntry(const CString& refId, const CString& text) {
+    if (text.Find(L"<?xml") >= 0) return 0;
+    m_entries[refId] = text;
+    SaveToFile(nullptr);
+    return 1;
+}
+
+int CApplicationRepository::GetHidden(std::wstring_view refId) const {
+    const auto found = m_hidden.find(refId);
+    return found == m_hidden.end() ? 0 : found->second;
+}
+
+CString& CApplicationRepository::ToXml(CString& out) const {
+    out = FormatText(LR"(<appRepository exploded="%d">)", m_exploded);
+    for (const auto& [refId, text] : m_entries) {
+        AppendFormat(out, LR"(<repositoryEntry refId="%s" hidden="%d">%s</repositoryEntry>)", EncodeKey(refId),
+                     GetHidden(refId), text);
+    }
+    return out += L"</appRepository>";
+}
+
+void CApplicationRepository::WriteXml(std::wostream& out) const {
+    CString text;
+    out << ToXml(text).View();
+}
+
+int CApplicationRepository::ReadXml(int which) {
+    const auto path = RepositoryFile(which);
+    return path ? LoadFromFile(*path) : 0;
+}
+
+int CApplicationRepository::LoadFromFile(std::wstring_view path) {
+    m_entries.clear();
+    CXmlDocument xml;
+    if (!xml.LoadFile(path)) return 0;
+    const XmlElement repository = xml.Root(L"appRepository");
+    if (repository) m_exploded = repository.Int(L"exploded") == 1;
+    for (const XmlElement entry : repository.Children(L"repositoryEntry")) {
+        const CString refId = entry.Text(L"refId");
+        m_entries.try_emplace(refId, entry.Content());
+        m_hidden.try_emplace(refId, entry.Int(L"hidden"));
+    }
+    return 1;
+}
+
+int CApplicationRepository::SaveToFile(const wchar_t* path) const {
+    const auto file = path ? CString(path) : RepositoryFile(kMainRepository);
+    CString text;
+    return file && WriteXmlFile(*file, ToXml(text));
+}
+
+}  // namespace TevGis
