@@ -40,8 +40,6 @@ public:
     bool isAnonymous() const;
     bool hasAttributeDefinitions() const;
 
-    void dxfOutFields(DxfOutput& out) const override;
-
 private:
     friend class DxfLoader;
 

@@ -1,7 +1,9 @@
 // A drawing in memory, and the choice of the working database, which calls without a database argument use.
 #pragma once
 
+#include <map>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -66,6 +68,7 @@ public:
     AcDbObjectId tableStyleDictionaryId() const;
     AcDbObjectId modelSpaceId() const;
     AcDbObjectId paperSpaceId() const;
+    AcDbObjectId byLayerLinetype() const { return m_header.byLayerLinetype; }
 
     // A handle of no object gives the null id and eUnknownHandle, unless an id is to be created for it.
     Acad::ErrorStatus getAcDbObjectId(AcDbObjectId& id, bool createIfNotFound, const AcDbHandle& handle,
@@ -109,11 +112,16 @@ private:
         std::vector<AcDbObjectId> tables;
         AcDbObjectId namedObjects;
         AcDbObjectId currentLayer;
+        AcDbObjectId byLayerLinetype;
         AcGePoint3d insertionBase;
+        std::map<std::string, int> passedOver;  // how many objects of each unknown type the file held
     };
 
-    void AddTables();
-    void AddMissingDefaults();
+    template <class Table>
+    void AddTable(std::initializer_list<std::wstring_view> recordNames);
+    void AddDefaultTables();
+    void AddMissingDictionaries();
+    AcDbObjectId NamedObjectId(std::wstring_view key) const;
     AcDbObjectId SymbolId(const AcRxClass* tableClass, std::wstring_view name) const;
 
     std::unique_ptr<ObjectStore> m_store;

@@ -54,6 +54,9 @@ public:
     void dxfInFields(const DxfFields& fields) override;
     void dxfOutFields(DxfOutput& out) const override;
 
+protected:
+    Acad::ErrorStatus subErase(bool erasing) override;
+
 private:
     CString KeyFor(std::wstring_view key);
 

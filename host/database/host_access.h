@@ -2,6 +2,7 @@
 #pragma once
 
 #include <utility>
+#include <vector>
 
 #include "host/database/object.h"
 
@@ -14,6 +15,9 @@ T* PeekObject(AcDbObjectId id) {
     T* object = T::cast(PeekAnyObject(id));
     return object && !object->isErased() ? object : nullptr;
 }
+
+// The ids whose objects exist and are not erased.
+std::vector<AcDbObjectId> WithoutErased(std::vector<AcDbObjectId> ids);
 
 // Lets the object accept changes for the length of a scope.
 class HostWriteAccess {

@@ -102,12 +102,13 @@ private:
     Attachments& Attached();
     void SetStoredXData(GroupList&& xdata);
     void SetExtensionDictionary(AcDbObjectId id);
+    bool IsOpen() const { return m_readers > 0 || m_writer || m_transactions > 0; }
 
     AcDbObjectId m_id;
     AcDbObjectId m_ownerId;
     std::unique_ptr<Attachments> m_attachments;  // most objects have none
-    uint32_t m_readers = 0;
-    uint8_t m_transactions = 0;
+    uint16_t m_readers = 0;
+    uint16_t m_transactions = 0;
     bool m_writer = false;
     bool m_hostWrites = false;
     bool m_erased = false;

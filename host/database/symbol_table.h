@@ -70,11 +70,14 @@ public:
 protected:
     explicit AcDbSymbolTable(const AcRxClass* recordClass) : m_recordClass(recordClass) {}
 
+    Acad::ErrorStatus subErase(bool) override { return Acad::eCannotBeErasedByCaller; }
+
 private:
     friend class AcDbSymbolTableRecord;
     friend class DxfLoader;
 
     void Enter(const AcDbSymbolTableRecord& record);
+    CString NextAnonymousName(std::wstring_view prefix);
 
     const AcRxClass* m_recordClass;
     std::vector<AcDbObjectId> m_records;

@@ -1,4 +1,4 @@
-// Stand-ins for what a drawing holds but the host has no class for: a network may still refer to them.
+// The stand-in for an entity that the host has no class for: a network may still refer to it.
 #pragma once
 
 #include <string>

@@ -13,7 +13,7 @@ public:
     // A new chain that the caller releases; null for an empty record.
     Acad::ErrorStatus rbChain(resbuf** chain) const;
 
-    // Takes DXF group codes from 1 to 999 only; the editor's result types (RTSTR ...) give eInvalidInput.
+    // Takes DXF group codes from 1 to 998 only; the editor's result types (RTSTR ...) give eInvalidInput.
     Acad::ErrorStatus setFromRbChain(const resbuf& chain);
 
     // All text items joined, without building the chain: a network's text is some 100 million characters.

@@ -48,6 +48,8 @@ std::optional<std::string> ReadFileBytes(std::wstring_view path) {
     const File file(std::fopen(NativePath(path).c_str(), "rb"));
     if (!file) return {};
     std::string bytes;
+    std::error_code unknownSize;
+    if (const auto size = fs::file_size(NativePath(path), unknownSize); !unknownSize) bytes.reserve(size);
     std::array<char, 65536> block;
     while (const size_t count = std::fread(block.data(), 1, block.size(), file.get()))
         bytes.append(block.data(), count);

@@ -1,0 +1,3 @@
+#include "host/database/unmodelled.h"
+
+ACRX_DEFINE_MEMBERS(UnmodelledEntity, AcDbEntity, "");
