@@ -57,8 +57,7 @@ void CPropertiesEx::Clear() {
 
 boost::shared_ptr<CPropertyEx>& CPropertiesEx::FindProperty(boost::shared_ptr<CPropertyEx>& out,
                                                             std::wstring_view key) const {
-    const auto found = m_keyIndex->find(key);
-    return out = found == m_keyIndex->end() ? nullptr : found->second;
+    return out = FindShared(*m_keyIndex, key);
 }
 
 int CPropertiesEx::GetMaxPropertyOrder() const {

@@ -11,12 +11,14 @@
 
 #include "data/properties/category.h"
 #include "foundation/store/keyed_list.h"
+#include "foundation/store/shared_lookup.h"
+#include "kestil/export.h"
 
 namespace TevGis::Data {
 
 // One key index spans all categories, and the first property of a key wins it. A copy shares the categories with its
 // source, which stays their owner; CopyTo makes new ones.
-class CPropertiesEx final {
+class KESTIL_API CPropertiesEx final {
 public:
     using Pointer = boost::shared_ptr<CCategory>;
 
@@ -40,6 +42,7 @@ public:
     const PropertyExMap& GetPropertyMap() const { return *m_keyIndex; }
     Pointer& FindCategoryByOrder(Pointer& out, int order) const { return out = m_categories.Find(order); }
     boost::shared_ptr<CPropertyEx>& FindProperty(boost::shared_ptr<CPropertyEx>& out, std::wstring_view key) const;
+    const CPropertyEx* FindProperty(std::wstring_view key) const { return FindShared(*m_keyIndex, key).get(); }
     int GetMaxCategoryOrder() const { return HighestOrder(m_categories); }
     int GetMaxPropertyOrder() const;
 

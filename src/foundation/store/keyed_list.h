@@ -43,6 +43,14 @@ public:
         ForEachIndex([&](auto& index) { index.entries.erase(index.KeyOf(item)); });
     }
 
+    // Takes that very object out of the list and frees only the keys that lead to it.
+    void RemoveWithOwnKeys(Pointer item) {
+        if (const auto found = std::find(begin(), end(), item); found != end()) m_items.erase(found);
+        ForEachIndex([&](auto& index) {
+            std::erase_if(index.entries, [&](const auto& entry) { return entry.second == item; });
+        });
+    }
+
     void Clear() { *this = {}; }
 
     void Reindex() {

@@ -19,6 +19,7 @@ inline constexpr int kOuterTop = 1;
 inline constexpr int kInnerTop = 2;
 inline constexpr int kAxis = 4;
 inline constexpr int kInnerBottom = 8;
+inline constexpr int kOuterBottom = 16;
 }  // namespace LevelLinePosition
 
 // A section knows its nodes and points by GUID alone, and looks them up at each use: nodes in the network topology,
@@ -67,6 +68,8 @@ public:
     bool GetMidPoint(AcGePoint3d& out) const override;
     AcDbCurve* GetAxisCurve() override;
     double GetPlanLength() const;
+    // The terrain elevation of that index at a distance from the given node, or from the start for null.
+    int InterpolateElevation(int index, double distance, double* elevation, const wchar_t* fromNodeGuid) const;
 
     // --- Values.
 
