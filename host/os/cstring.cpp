@@ -111,12 +111,14 @@ CString& CString::operator+=(std::wstring_view text) {
 void CString::Splice(int first, int count, std::wstring_view text) {
     first = std::clamp(first, 0, GetLength());
     count = std::clamp(count, 0, GetLength() - first);
-    CString result;
-    result.GetBuffer(GetLength() - count + text.size());
-    result += View().substr(0, first);
-    result += text;
-    result += View().substr(first + count);
-    *this = std::move(result);
+    const CString inserted = text;  // The text may be a view of our own characters.
+    const size_t length = GetLength();
+    const size_t total = length - count + text.size();
+    wchar_t* place =
+        GetBuffer(HasOwnRoom(total) ? total : std::max(total, std::min(length + length / 2, kLongestText))) + first;
+    std::wstring_view::traits_type::move(place + text.size(), place + count, length - first - count);
+    inserted.View().copy(place, text.size());
+    ReleaseBuffer(total);
 }
 
 int CString::Replace(wchar_t from, wchar_t to) {

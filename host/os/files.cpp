@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 
@@ -18,6 +20,14 @@ struct FileCloser {
     void operator()(FILE* file) const { std::fclose(file); }
 };
 using File = std::unique_ptr<FILE, FileCloser>;
+
+int lastError = 0;
+
+template <class Result>
+Result Fail(Result result, int error = errno) {
+    lastError = error;
+    return result;
+}
 
 bool WriteToDisk(FILE* file, std::string_view bytes) {
     if (!bytes.empty() && std::fwrite(bytes.data(), bytes.size(), 1, file) != 1) return false;
@@ -46,29 +56,35 @@ BOOL CreateDirectoryW(std::wstring_view path) {
 
 std::optional<std::string> ReadFileBytes(std::wstring_view path) {
     const File file(std::fopen(NativePath(path).c_str(), "rb"));
-    if (!file) return {};
+    if (!file) return Fail(std::nullopt);
     std::string bytes;
     std::error_code unknownSize;
     if (const auto size = fs::file_size(NativePath(path), unknownSize); !unknownSize) bytes.reserve(size);
     std::array<char, 65536> block;
     while (const size_t count = std::fread(block.data(), 1, block.size(), file.get()))
         bytes.append(block.data(), count);
-    if (std::ferror(file.get())) return {};
+    if (std::ferror(file.get())) return Fail(std::nullopt);
     return bytes;
 }
 
 bool ReplaceFileBytes(std::wstring_view path, std::string_view bytes) {
     std::error_code error;
     const fs::path target = fs::weakly_canonical(NativePath(path), error);  // A link stays a link.
-    if (error || !target.has_filename()) return false;
+    if (error || !target.has_filename()) return Fail(false, error ? error.value() : ENOENT);
     const fs::file_status old = fs::status(target, error);
-    if (fs::exists(old) && (!fs::is_regular_file(old) || access(target.c_str(), W_OK) != 0)) return false;
+    if (fs::exists(old) && !fs::is_regular_file(old)) return Fail(false, fs::is_directory(old) ? EISDIR : EINVAL);
+    if (fs::exists(old) && access(target.c_str(), W_OK) != 0) return Fail(false);
 
     const std::string beside = target.native() + "." + std::to_string(getpid()) + ".new";
     const File file(std::fopen(beside.c_str(), "wbx"));
-    if (!file) return false;
+    if (!file) return Fail(false);
     if (fs::exists(old)) fs::permissions(beside, old.permissions(), error);
     if (WriteToDisk(file.get(), bytes) && std::rename(beside.c_str(), target.c_str()) == 0) return true;
+    const int reason = errno;
     fs::remove(beside, error);
-    return false;
+    return Fail(false, reason);
+}
+
+CString GetFileError() {
+    return FromUtf8(std::strerror(lastError));
 }

@@ -26,3 +26,6 @@ std::optional<std::string> ReadFileBytes(std::wstring_view path);
 
 // Writes beside the file and then takes its place in one step, so a failure leaves the old file as it was.
 bool ReplaceFileBytes(std::wstring_view path, std::string_view bytes);
+
+// The system's message for the last failure of those two.
+CString GetFileError();

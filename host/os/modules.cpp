@@ -1,5 +1,7 @@
 #include "host/os/modules.h"
 
+#include <cerrno>
+
 #include <dlfcn.h>
 
 #include "host/os/files.h"
@@ -23,4 +25,8 @@ CString GetLoadError() {
 
 void* GetProcAddress(HMODULE module, const char* name) {
     return module ? dlsym(module, name) : nullptr;
+}
+
+CString AfxGetAppName() {
+    return FromUtf8(program_invocation_short_name);
 }

@@ -22,3 +22,6 @@ template <class Function>
 Function* GetProcAddress(HMODULE module, const char* name) {
     return reinterpret_cast<Function*>(GetProcAddress(module, name));
 }
+
+// The name of the running program.
+CString AfxGetAppName();

@@ -112,3 +112,18 @@ CString FromUtf16(std::u16string_view units) {
     }
     return text;
 }
+
+std::string ToUtf16Bytes(std::wstring_view text) {
+    std::string bytes;
+    for (const char16_t unit : ToUtf16(text)) bytes += {static_cast<char>(unit & 0xFF), static_cast<char>(unit >> 8)};
+    return bytes;
+}
+
+CString FromUtf16Bytes(std::string_view bytes) {
+    std::u16string units;
+    for (; bytes.size() >= 2; bytes.remove_prefix(2)) {
+        units +=
+            static_cast<char16_t>(static_cast<unsigned char>(bytes[0]) | static_cast<unsigned char>(bytes[1]) << 8);
+    }
+    return FromUtf16(units);
+}

@@ -15,3 +15,7 @@ void AppendUtf8(CString& text, std::string_view bytes);
 
 std::u16string ToUtf16(std::wstring_view text);
 CString FromUtf16(std::u16string_view units);
+
+// UTF-16 with the low byte first. An odd last byte is dropped.
+std::string ToUtf16Bytes(std::wstring_view text);
+CString FromUtf16Bytes(std::string_view bytes);

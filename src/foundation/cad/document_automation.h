@@ -4,7 +4,7 @@
 // What both calls answer, whatever happened.
 inline constexpr int kAutomationDone = 5;
 
-// Asks the active document, if there is one, to end its undo group.
+// Asks the active document, if there is one, to redraw its drawing.
 int InvokeActiveDocumentMethod();
 
 int ActiveDocumentNoOp();

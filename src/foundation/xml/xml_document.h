@@ -3,34 +3,11 @@
 
 #include <cstdint>
 #include <map>
-#include <optional>
 #include <string_view>
-#include <vector>
 
 #include "foundation/xml/xml_element.h"
+#include "foundation/xml/xml_tree.h"
 #include "host/os/cstring.h"
-
-// Where an element lies in the text and in the tree. A position is the index of such a record; record 0 stands for the
-// document, and as a link 0 means none.
-struct CXmlElementRecord {
-    static constexpr int kFreed = -1;
-
-    int start = 0;
-    int length = 0;
-    int startTagLength = 0;
-    uint32_t endTagLength : 31 = 0;
-    uint32_t isUnended : 1 = 0;  // Neither an empty-element tag nor closed by an end tag.
-    int parent = 0;              // kFreed once the element is removed.
-    int firstChild = 0;
-    int next = 0;
-    int previous = 0;  // The first child's is the last child, so appending needs no walk.
-
-    int End() const { return start + length; }
-    int ContentStart() const { return start + startTagLength; }
-    int ContentLength() const { return length - startTagLength - static_cast<int>(endTagLength); }
-    int ContentEnd() const { return ContentStart() + ContentLength(); }
-    bool HasEndTag() const { return endTagLength != 0; }
-};
 
 // The text is shared, never copied, and values are cut out of it on demand. A text that is not well-formed can still be
 // walked: an unclosed element ends with its start tag, and its children stand beside it.
@@ -151,6 +128,8 @@ private:
         int type = 0;
         int offset = 0;
         int length = 0;
+
+        bool IsNonElement() const { return type != 0 && type != kElementNode; }
     };
 
     struct SavedPosition {
@@ -160,21 +139,52 @@ private:
         Role role;
     };
 
+    // Where new markup goes: into the parent, beside the node if there is one, or else beside the element.
+    struct Place {
+        int parent = 0;
+        int element = 0;
+        Node node{};
+    };
+
+    // Where new markup went: its offset, and the element that it follows among its parent's children.
+    struct Insertion {
+        int offset = 0;
+        int previous = 0;
+    };
+
     bool Parse();
     bool IgnoresCase() const { return (m_flags & kIgnoreCase) != 0; }
     void MoveTo(int parent, int element, int child);
-    bool IsOnNode() const { return m_node.length != 0; }
-    std::wstring_view Slice(int offset, int length) const { return m_text.View().substr(offset, length); }
-    std::optional<int> AttributesOffset(int position) const;
+    void MoveToNode(int elementBefore, Node node);
+    int OffsetBehindCursor() const;
+
+    std::wstring_view Slice(int offset, int length) const {
+        return {m_text.GetString() + offset, static_cast<size_t>(length)};
+    }
+    int OffsetOf(std::wstring_view slice) const { return static_cast<int>(slice.data() - m_text.GetString()); }
     int SkipLayout(int offset) const;
+    std::wstring_view InsideStartTag(int position) const;
+    std::wstring_view AttributeSource(int position) const;
     CString NodeData() const;
     CString ElementData(int position) const;
+
+    Place PlaceAtCursor(uint32_t flags) const;
+    Insertion FindInsertion(const Place& place, uint32_t flags) const;
+    Insertion InsertMarkup(const Place& place, CString markup, uint32_t flags);
+    void MoveToAdded(int element, uint32_t flags);
+    void GiveEndTag(int position);
+    void ReplaceText(int parent, int previous, int offset, int length, std::wstring_view text);
+    void ReplaceInStartTag(int position, int offset, int length, std::wstring_view text);
+    void ReplaceInNode(int offset, int length, std::wstring_view text);
+    void RemoveContent(int position);
+    int RemoveElementAt(int position, int end);
+    void PurgeSavedPositions();
 
     CString m_text;
     CString m_result;
     uint32_t m_flags = 0;
     bool m_hasError = false;
-    std::vector<CXmlElementRecord> m_records;
+    XmlTree m_tree;
 
     int m_parent = 0;
     int m_element = 0;

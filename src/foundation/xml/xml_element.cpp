@@ -1,0 +1,70 @@
+#include "foundation/xml/xml_element.h"
+
+#include "foundation/xml/xml_attributes.h"
+#include "foundation/xml/xml_document.h"
+#include "foundation/xml/xml_escaping.h"
+#include "host/os/numbers.h"
+
+std::wstring_view XmlElement::Name() const {
+    const CXmlElementRecord& record = m_document->m_tree[m_position];
+    if (record.startTagLength == 0) return {};
+    return ScanName(m_document->m_text.GetString() + record.start + 1);
+}
+
+std::wstring_view XmlElement::Content() const {
+    if (!m_position) return {};
+    const CXmlElementRecord& record = m_document->m_tree[m_position];
+    return m_document->Slice(record.ContentStart(), record.ContentLength());
+}
+
+std::wstring_view XmlElement::Markup() const {
+    if (!m_position) return {};
+    const CXmlElementRecord& record = m_document->m_tree[m_position];
+    return m_document->Slice(record.start, m_document->SkipLayout(record.End()) - record.start);
+}
+
+std::wstring_view XmlElement::Raw(std::wstring_view attribute) const {
+    return FindAttribute(m_document->InsideStartTag(m_position), attribute, m_document->IgnoresCase());
+}
+
+CString XmlElement::Attribute(std::wstring_view attribute) const {
+    return UnescapeXmlMarkup(Raw(attribute));
+}
+
+CString XmlElement::Text(std::wstring_view attribute) const {
+    CString buffer;
+    return Text(attribute, buffer);
+}
+
+int32_t XmlElement::Int(std::wstring_view attribute) const {
+    CString buffer;
+    return _wtoi(Attribute(attribute, buffer));
+}
+
+double XmlElement::Real(std::wstring_view attribute) const {
+    CString buffer;
+    return _wtof(Attribute(attribute, buffer));
+}
+
+std::wstring_view XmlElement::Attribute(std::wstring_view attribute, CString& buffer) const {
+    const std::wstring_view raw = Raw(attribute);
+    if (raw.find(L'&') == raw.npos) return raw;
+    return buffer = UnescapeXmlMarkup(raw);
+}
+
+std::wstring_view XmlElement::Text(std::wstring_view attribute, CString& buffer) const {
+    const std::wstring_view raw = Raw(attribute);
+    if (!NeedsXmlDecoding(raw)) return raw;
+    // References are decoded twice, as an attribute and as free text; what is stored relies on both.
+    return buffer = DecodeXmlValue(UnescapeXmlMarkup(raw));
+}
+
+XmlElement XmlElement::Child(std::wstring_view name) const {
+    if (!m_position) return *this;
+    return {*m_document, m_document->FindElementFrom(m_position, 0, name)};
+}
+
+XmlElement XmlElement::NextSibling(std::wstring_view name) const {
+    if (!m_position) return *this;
+    return {*m_document, m_document->FindElementFrom(m_document->m_tree[m_position].parent, m_position, name)};
+}

@@ -1,0 +1,111 @@
+// Moving the cursor of a document.
+#include "foundation/xml/xml_document.h"
+#include "foundation/xml/xml_names.h"
+#include "foundation/xml/xml_scanner.h"
+
+int CXmlDocument::FindElementFrom(int parent, int after, std::wstring_view name) const {
+    int element = m_tree.ChildAfter(parent, after);
+    if (name.empty()) return element;
+    while (element && !MatchTokenName(XmlElement(*this, element).Name(), name, IgnoresCase())) {
+        element = m_tree[element].next;
+    }
+    return element;
+}
+
+bool CXmlDocument::FindElement(std::wstring_view name) {
+    const int found = FindElementFrom(m_parent, m_element, name);
+    if (found) MoveTo(m_parent, found, 0);
+    return found != 0;
+}
+
+bool CXmlDocument::FindChildElement(std::wstring_view name) {
+    if (!m_element && !FindElement()) return false;
+    const int found = FindElementFrom(m_element, m_child, name);
+    if (found) MoveTo(m_parent, m_element, found);
+    return found != 0;
+}
+
+bool CXmlDocument::EnterElement() {
+    if (m_node.type != kElementNode) return false;
+    MoveTo(m_element, m_child, 0);
+    return true;
+}
+
+bool CXmlDocument::LeaveElement() {
+    if (!m_parent) return false;
+    MoveTo(m_tree[m_parent].parent, m_parent, m_element);
+    return true;
+}
+
+void CXmlDocument::ResetChildPosition() {
+    MoveTo(m_parent, m_element, 0);
+}
+
+int CXmlDocument::FindNode(int mask) {
+    const auto isWanted = [mask](const CXmlToken& token) { return mask == 0 || (mask & token.NodeType()) != 0; };
+    int element = m_element;
+    for (int offset = OffsetBehindCursor(); offset < m_tree[m_parent].ContentEnd();) {
+        const CXmlToken token = ScanToken(m_text.GetString(), offset);
+        if (token.kind == XmlTokenKind::EndOfText) return 0;
+        if (token.kind == XmlTokenKind::StartTag) {
+            element = m_tree.ChildAfter(m_parent, element);
+            if (!element) return 0;
+            if (isWanted(token)) {
+                MoveTo(m_parent, element, 0);
+                return kElementNode;
+            }
+            offset = m_tree[element].End();
+        } else if (isWanted(token)) {
+            MoveToNode(element, {token.NodeType(), token.start, token.length});
+            return token.NodeType();
+        } else {
+            offset = token.End();
+        }
+    }
+    return 0;
+}
+
+bool CXmlDocument::SavePosition(const wchar_t* name) {
+    if (!name) return false;
+    using Role = SavedPosition::Role;
+    SavedPosition saved{m_parent, Role::Parent};
+    if (m_element) saved = {m_element, Role::Element};
+    if (m_child) saved = {m_child, Role::Child};
+    m_savedPositions.insert_or_assign(name, saved);
+    return true;
+}
+
+bool CXmlDocument::RestorePosition(const wchar_t* name) {
+    const auto found = name ? m_savedPositions.find(name) : m_savedPositions.end();
+    if (found == m_savedPositions.end()) return false;
+
+    const auto [position, role] = found->second;
+    const int parent = m_tree[position].parent;
+    switch (role) {
+    case SavedPosition::Role::Parent: MoveTo(position, 0, 0); break;
+    case SavedPosition::Role::Element: MoveTo(parent, position, 0); break;
+    case SavedPosition::Role::Child: MoveTo(m_tree[parent].parent, parent, position); break;
+    }
+    return true;
+}
+
+void CXmlDocument::PurgeSavedPositions() {
+    std::erase_if(m_savedPositions, [this](const auto& saved) { return m_tree[saved.second.position].IsFreed(); });
+}
+
+void CXmlDocument::MoveTo(int parent, int element, int child) {
+    m_parent = parent;
+    m_element = element;
+    m_child = child;
+    m_node = {.type = element ? kElementNode : 0};
+}
+
+void CXmlDocument::MoveToNode(int elementBefore, Node node) {
+    MoveTo(m_parent, elementBefore, 0);
+    m_node = node;
+}
+
+int CXmlDocument::OffsetBehindCursor() const {
+    if (m_node.IsNonElement()) return m_node.offset + m_node.length;
+    return m_element ? m_tree[m_element].End() : m_tree[m_parent].ContentStart();
+}
