@@ -26,6 +26,7 @@ namespace AcDb {
 
 enum DxfCode : int {
     kDxfOperator = -4,
+    kDxfXDataStart = -3,
     kDxfEntityName = -1,
     kDxfStart = 0,
     kDxfText = 1,

@@ -23,3 +23,11 @@ int acedSetVar(std::wstring_view name, std::wstring_view value);
 int acedSetVar(std::wstring_view name, int value);
 int acedSetVar(std::wstring_view name, double value);
 int acedSetVar(std::wstring_view name, const AcGePoint3d& value);
+
+// The value alone, for a caller that knows the variable; the type's default when it is missing or of another kind.
+template <class Value>
+Value SystemVariable(std::wstring_view name) {
+    Value value{};
+    acedGetVar(name, value);
+    return value;
+}
