@@ -30,4 +30,5 @@ public:
         return this->OpenById(id, mode);
     }
     Acad::ErrorStatus Open(std::wstring_view handle, AcDb::OpenMode mode) { return Open(ResolveHandle(handle), mode); }
+    Acad::ErrorStatus OpenByHandle(std::wstring_view handle, AcDb::OpenMode mode) { return Open(handle, mode); }
 };

@@ -78,8 +78,9 @@ public:
 
     // The value itself; null when the property is missing or its value is null.
     const Data::CDataBox* FindValue(std::wstring_view key) const;
-    // The value converted, or the empty text or `fallback` where FindValue finds none.
+    // The value converted; empty, or `fallback`, where FindValue finds none.
     CString GetTextValue(std::wstring_view key) const;
+    CStringArray GetListValue(std::wstring_view key) const;
     int GetIntValue(std::wstring_view key, int fallback) const;
 
     // A present property of the same name stays when one is added, and goes when a set is merged.
@@ -102,6 +103,8 @@ protected:
     // A mark is a property that holds 1 while it is on and is absent while it is off.
     bool HasMark(std::wstring_view key) const { return GetIntValue(key, 0) == 1; }
     void SetMark(std::wstring_view key, bool on);
+    // An empty list removes the property.
+    void SetOrRemoveList(std::wstring_view key, const CStringArray& items);
 
     // Takes the GUID and the handle from the element.
     void ReadIdentity(XmlElement element, CGuidPool& guids);

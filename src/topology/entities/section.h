@@ -44,7 +44,7 @@ public:
     virtual int ReadXml(const CString& text);
     // The two halves of reading an element.
     void ReadAttributes(XmlElement element, CGuidPool& guids);
-    void ReadChildren(XmlElement element);
+    void ReadChildren(XmlElement element, CGuidPool& guids);
 
     // --- The two nodes. A missing one is an empty pointer, false, or the origin.
 

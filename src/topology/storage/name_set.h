@@ -20,6 +20,8 @@ class CNameSet {
 public:
     using TextsByType = std::map<int, CString>;
 
+    static constexpr std::wstring_view kPlaceholder = L"#";
+
     // The names in use are the values of that data definition on the kinds of entity given. `counterNames` are the
     // system properties in which the counters are saved.
     CNameSet(std::wstring_view definitionId, const TextsByType& patterns, int entityKinds, int defaultType,

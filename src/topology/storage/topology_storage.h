@@ -123,7 +123,9 @@ private:
     void CreateNameSets();
     std::array<CNameSet*, 4> NameSets() const;
     void AddAll(const std::vector<NodePtr>& nodes, const std::vector<SectionPtr>& sections);
-    void RebuildPositionIndex();
+    void ResetPositionIndex();
+    void IndexNodePositions();
+    void RemoveNodeAndItsSections(const NodePtr& node);
 
     NodeIndex m_nodes;
     SectionIndex m_sections;

@@ -1,0 +1,17 @@
+#include "topology/entities/connected_section.h"
+
+#include <ostream>
+
+#include "host/os/format.h"
+
+namespace TevGis::Topology {
+
+void CConnectedSection::WriteXml(std::wostream& out) const {
+    out << ToXml().View();
+}
+
+CString CConnectedSection::ToXml() const {
+    return FormatText(LR"(<cs g="%s"/>)", m_sectionGuid);
+}
+
+}  // namespace TevGis::Topology

@@ -1,0 +1,55 @@
+// A node as an "n" element.
+#include <boost/smart_ptr/make_shared_object.hpp>
+
+#include "data/values/tagged_attribute.h"
+#include "foundation/xml/xml_document.h"
+#include "foundation/xml/xml_escaping.h"
+#include "foundation/xml/xml_stream.h"
+#include "topology/entities/guid_pool.h"
+#include "topology/entities/node.h"
+
+namespace TevGis::Topology {
+
+void CNode::WriteXml(std::wostream& out) const {
+    const CString position = EncodeXmlValue(Data::CDataBox(m_position).PointToTaggedString());
+    WriteFormatted(out, LR"(<n g="%s" h="%s" pos="%s" nt="%d")", GetGuid(), GetHandle(), position, m_nodeType);
+    if (m_multiSystem) out << LR"( m="1")";
+    if (m_connectionFlag) out << LR"( cn="1")";
+    out << L'>';
+    WritePropertiesXml(out);
+    out << L"<css>";
+    for (const auto& [guid, section] : m_connectedSections) section->WriteXml(out);
+    out << L"</css></n>";
+}
+
+int CNode::ReadXml(const CString& text) {
+    const CXmlDocument document(text);
+    const XmlElement element = document.Root(L"n");
+    if (!element) return 0;
+
+    CGuidPool guids;
+    ReadAttributes(element, guids);
+    ReadChildren(element, guids);
+    return 1;
+}
+
+void CNode::ReadAttributes(XmlElement element, CGuidPool& guids) {
+    ReadIdentity(element, guids);
+    m_position = Data::ReadTaggedAttribute(element, L"pos").GetPoint();
+    m_nodeType = element.Int(L"nt");
+    // A flag is set by its presence, whatever it says.
+    if (!element.Raw(L"m").empty()) m_multiSystem = 1;
+    if (!element.Raw(L"cn").empty()) m_connectionFlag = 1;
+}
+
+void CNode::ReadChildren(XmlElement element, CGuidPool& guids) {
+    const XmlElement properties = element.Child(L"ps");
+    ReadProperties(properties);
+
+    const XmlElement sections = properties ? properties.NextSibling(L"css") : element.Child(L"css");
+    for (const XmlElement section : sections.Children(L"cs")) {
+        AddConnectedSection(boost::make_shared<CConnectedSection>(guids.Read(section, L"g")));
+    }
+}
+
+}  // namespace TevGis::Topology

@@ -1,0 +1,45 @@
+// A section as an "s" element.
+#include "foundation/xml/xml_document.h"
+#include "foundation/xml/xml_stream.h"
+#include "topology/entities/guid_pool.h"
+#include "topology/entities/section.h"
+
+namespace TevGis::Topology {
+
+void CSection::WriteXml(std::wostream& out) const {
+    WriteFormatted(out, LR"(<s g="%s" h="%s" sn="%s" en="%s")", GetGuid(), GetHandle(), m_startNodeGuid, m_endNodeGuid);
+    if (m_kind != SectionKind::kStraight) WriteFormatted(out, LR"( r="%15.5f")", m_radius);
+    if (m_axisFlag) out << LR"( ax="1")";
+    out << L'>';
+    WritePropertiesXml(out);
+    out << L"</s>";
+}
+
+int CSection::ReadXml(const CString& text) {
+    const CXmlDocument document(text);
+    const XmlElement element = document.Root(L"s");
+    if (!element) return 0;
+
+    CGuidPool guids;
+    ReadAttributes(element, guids);
+    ReadChildren(element, guids);
+    return 1;
+}
+
+void CSection::ReadAttributes(XmlElement element, CGuidPool& guids) {
+    ReadIdentity(element, guids);
+    m_startNodeGuid = guids.Read(element, L"sn");
+    m_endNodeGuid = guids.Read(element, L"en");
+    if (!element.Raw(L"r").empty()) {
+        m_kind = SectionKind::kArc;
+        m_radius = element.Real(L"r");
+    }
+    // The flag is set by its presence, whatever it says.
+    m_axisFlag = !element.Raw(L"ax").empty();
+}
+
+void CSection::ReadChildren(XmlElement element, CGuidPool& /*guids*/) {
+    ReadProperties(element.Child(L"ps"));
+}
+
+}  // namespace TevGis::Topology

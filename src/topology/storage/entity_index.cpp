@@ -1,0 +1,117 @@
+#include "topology/storage/entity_index.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+
+#include "foundation/store/shared_lookup.h"
+#include "topology/entities/section.h"
+
+namespace TevGis::Topology {
+
+namespace {
+
+// A number that sorts as the first eight characters of an ASCII text do.
+uint64_t RankOf(std::wstring_view text) {
+    uint64_t rank = 0;
+    for (size_t index = 0; index < sizeof rank; ++index) {
+        rank = rank << 8 | (index < text.size() ? static_cast<uint8_t>(text[index]) : 0);
+    }
+    return rank;
+}
+
+uint64_t RankOf(const AcDbObjectId& id) {
+    return static_cast<uint64_t>(id.asOldId());
+}
+
+// Keys that arrive in order are appended without a search, and the entries then lie in memory as they are walked.
+// The order is only a guess: the map corrects a wrong one. Entities of one key keep their sequence, so the first wins.
+template <class Map, class Ptr, class KeyOf>
+void InsertAll(Map& map, const std::vector<Ptr>& entities, KeyOf keyOf) {
+    std::vector<typename Map::key_type> keys;
+    std::vector<std::pair<uint64_t, size_t>> order;
+    keys.reserve(entities.size());
+    order.reserve(entities.size());
+    for (const Ptr& entity : entities) {
+        keys.push_back(std::invoke(keyOf, *entity));
+        order.emplace_back(RankOf(keys.back()), order.size());
+    }
+    std::sort(order.begin(), order.end());
+    for (const auto& [rank, index] : order) map.emplace_hint(map.end(), std::move(keys[index]), entities[index]);
+}
+
+}  // namespace
+
+template <class Entity>
+void CEntityIndex<Entity>::Add(const Ptr& entity) {
+    m_byGuid.try_emplace(entity->GetGuid(), entity);
+    AddDrawingKeys(entity);
+}
+
+template <class Entity>
+void CEntityIndex<Entity>::AddAll(const std::vector<Ptr>& entities) {
+    InsertAll(m_byGuid, entities, &Entity::GetGuid);
+    InsertAll(m_byHandle, entities, &Entity::GetHandle);
+    InsertAll(m_byObjectId, entities, &Entity::GetObjectId);
+}
+
+template <class Entity>
+void CEntityIndex<Entity>::Remove(Ptr entity) {
+    m_byGuid.erase(entity->GetGuid());
+    RemoveDrawingKeys(*entity);
+}
+
+template <class Entity>
+void CEntityIndex<Entity>::Rebind(Ptr entity, const AcDbObjectId& id) {
+    RemoveDrawingKeys(*entity);
+    entity->SetObjectId(id);
+    AddDrawingKeys(entity);
+}
+
+template <class Entity>
+void CEntityIndex<Entity>::ResolveObjectIds() {
+    m_byHandle.clear();
+    m_byObjectId.clear();
+    for (const auto& [guid, entity] : m_byGuid) {
+        entity->SetHandle(entity->GetHandle());
+        AddDrawingKeys(entity);
+    }
+}
+
+template <class Entity>
+auto CEntityIndex<Entity>::FindByGuid(std::wstring_view guid) const -> const Ptr& {
+    return FindShared(m_byGuid, guid);
+}
+
+template <class Entity>
+auto CEntityIndex<Entity>::FindByHandle(std::wstring_view handle) const -> const Ptr& {
+    return FindShared(m_byHandle, handle);
+}
+
+template <class Entity>
+auto CEntityIndex<Entity>::FindByObjectId(const AcDbObjectId& id) const -> const Ptr& {
+    return FindShared(m_byObjectId, id);
+}
+
+template <class Entity>
+void CEntityIndex<Entity>::AppendTo(std::vector<Ptr>& out) const {
+    out.reserve(out.size() + m_byGuid.size());
+    for (const auto& [guid, entity] : m_byGuid) out.push_back(entity);
+}
+
+template <class Entity>
+void CEntityIndex<Entity>::AddDrawingKeys(const Ptr& entity) {
+    m_byHandle.try_emplace(entity->GetHandle(), entity);
+    m_byObjectId.try_emplace(entity->GetObjectId(), entity);
+}
+
+template <class Entity>
+void CEntityIndex<Entity>::RemoveDrawingKeys(const Entity& entity) {
+    m_byHandle.erase(entity.GetHandle());
+    m_byObjectId.erase(entity.GetObjectId());
+}
+
+template class CEntityIndex<CNode>;
+template class CEntityIndex<CSection>;
+
+}  // namespace TevGis::Topology
