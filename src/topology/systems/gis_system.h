@@ -8,15 +8,13 @@
 #include <boost/smart_ptr/enable_shared_from_this.hpp>
 #include <boost/smart_ptr/shared_ptr.hpp>
 
+#include "data/config/topology_type.h"
 #include "data/properties/properties_ex.h"
 #include "foundation/store/keyed_list.h"
 #include "kestil/system.h"
 #include "topology/systems/gis_system_layer.h"
 
 namespace TevGis::System {
-
-// The function number of the line system that holds axes. The kinds of network are 0 to 3.
-inline constexpr int kAxisFunction = 10000;
 
 class CGisSystem final : public CKestilSystem, public boost::enable_shared_from_this<CGisSystem> {
 public:
@@ -106,7 +104,7 @@ private:
     CString m_layerBaseName;
     CString m_description;
     CString m_guid;
-    int m_topologyType = -1;
+    int m_topologyType = kNoTopology;
     int m_systemFunction = -1;
     KeyedList<CGisSystemLayer, &CGisSystemLayer::GetReference> m_layers;
     int m_visible = 1;

@@ -8,7 +8,7 @@
 class XmlElement;
 
 namespace TevGis::Internal {
-class CLayerTemplate;
+struct CLayerTemplate;
 }
 
 namespace TevGis::System {
