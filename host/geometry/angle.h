@@ -22,3 +22,15 @@ inline double WithinOneTurn(double angle) {
     const double wrapped = rest < 0.0 ? rest + kFullTurn : rest;
     return wrapped < kFullTurn ? wrapped : 0.0;
 }
+
+// The anticlockwise way from one direction to another; a full turn when they are the same.
+inline double SweepBetween(double from, double to) {
+    constexpr double kRoundingError = 1e-12;
+    const double sweep = WithinOneTurn(to - from);
+    return sweep < kRoundingError ? kFullTurn : sweep;
+}
+
+// The parameter of the point of an ellipse that is seen from the centre at this angle to the major axis.
+inline double EllipseParamAt(double angle, double radiusRatio) {
+    return std::atan2(std::sin(angle), radiusRatio * std::cos(angle));
+}

@@ -44,6 +44,10 @@ bool Lengthen(CurveChain& chain, std::vector<CurveChain>& others) {
 
 }  // namespace
 
+bool AnyBulges(std::span<const BulgedVertex> vertices) {
+    return std::any_of(vertices.begin(), vertices.end(), [](const auto& vertex) { return vertex.bulge != 0.0; });
+}
+
 AcGeCurve3d SegmentBetween(const BulgedVertex& from, const AcGePoint2d& to) {
     // Below this the centre lies so far away that the line is the more exact of the two.
     constexpr double kFlattestBulge = 1e-8;

@@ -17,9 +17,12 @@ struct BulgedVertex {
     double endWidth = 0.0;
 };
 
+bool AnyBulges(std::span<const BulgedVertex> vertices);
+
 // Both lie in the XY plane.
 AcGeCurve3d SegmentBetween(const BulgedVertex& from, const AcGePoint2d& to);
 CurveChain ChainThrough(std::span<const BulgedVertex> vertices, bool closed);
+
 CurveChain ChainThrough(std::span<const AcGePoint3d> points, bool closed);
 
 CurveChain Transformed(CurveChain chain, const AcGeMatrix3d& matrix);

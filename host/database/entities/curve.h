@@ -1,8 +1,6 @@
 // The base of the entities that are drawn as one line, straight or not, and the questions that they all answer.
 #pragma once
 
-#include <memory>
-
 #include "host/database/entity.h"
 #include "host/geometry/curve_chain.h"
 

@@ -30,6 +30,7 @@ private:
     Acad::ErrorStatus subTransformBy(const AcGeMatrix3d&) override { return Acad::eOk; }
 
     BulgedVertex Corner() const { return {InPlan(position()), m_bulge, m_startWidth, m_endWidth}; }
+    void SetCorner(const BulgedVertex& corner);
 
     double m_bulge;
     double m_startWidth;
@@ -57,6 +58,10 @@ public:
 private:
     Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& transform) override;
 
+    std::vector<BulgedVertex> Corners() const;
+
     AcGeVector3d m_normal = AcGeVector3d::kZAxis;
     double m_elevation = 0.0;
+    double m_startWidth = 0.0;  // of the vertices that have none of their own
+    double m_endWidth = 0.0;
 };

@@ -8,6 +8,10 @@ class AcDbVertex : public AcDbEntity {
 public:
     ACRX_DECLARE_MEMBERS(AcDbVertex);
 
+    // The bits of a VERTEX's group 70 that tell its kind.
+    static constexpr int k3dFlag = 32;
+    static constexpr int kMeshFlags = 64 | 128;
+
     AcGePoint3d position() const { return m_position; }
     Acad::ErrorStatus setPosition(const AcGePoint3d& position) { return Assign(m_position, position); }
 
@@ -20,7 +24,7 @@ protected:
     explicit AcDbVertex(const AcGePoint3d& position) : m_position(position) {}
     AcDbVertex(const AcDbVertex&) = default;
 
-    void WriteVertex(DxfOutput& out, std::string_view subclass, int kindFlag) const;
+    void WriteVertex(DxfOutput& out, int kindFlag) const;
 
 private:
     AcGePoint3d m_position;
@@ -64,7 +68,7 @@ protected:
         return vertices;
     }
 
-    void WritePolyline(DxfOutput& out, std::string_view subclass, int kindFlag, double elevation) const;
+    void WritePolyline(DxfOutput& out, int kindFlag, double elevation) const;
 
 private:
     SubEntityList m_vertices;
