@@ -117,3 +117,10 @@ CString AcDbDictionary::KeyFor(std::wstring_view key) {
     } while (has(anonymous));
     return anonymous;
 }
+
+CString DictionaryKeyOf(const AcDbObject& object) {
+    CString key;
+    if (const auto* dictionary = PeekObject<AcDbDictionary>(object.ownerId()))
+        dictionary->nameAt(object.objectId(), key);
+    return key;
+}

@@ -83,3 +83,6 @@ private:
     std::vector<AcDbDictionary::Entry> m_entries;
     size_t m_position = 0;
 };
+
+// The key under which an object's owner holds it; empty when that is no dictionary.
+CString DictionaryKeyOf(const AcDbObject& object);

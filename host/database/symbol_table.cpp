@@ -15,7 +15,7 @@ bool IsFitName(std::wstring_view name) {
 }
 
 bool IsAnonymousPrefix(std::wstring_view name) {
-    return EqualNoCase(name, L"*U") || EqualNoCase(name, L"*D");
+    return EqualNoCase(name, L"*U") || EqualNoCase(name, L"*D") || EqualNoCase(name, L"*T");
 }
 
 bool IsIndispensable(AcDbObjectId id) {

@@ -58,8 +58,8 @@ public:
         return id.isNull() ? Acad::eKeyNotFound : acdbOpenObject(record, id, mode, openErased);
     }
 
-    // Adds a new, named record of the table's class, which stays open for write. A block named "*U" or "*D" gets the
-    // next free number after that.
+    // Adds a new, named record of the table's class, which stays open for write. A block named "*U", "*D" or "*T" gets
+    // the next free number after that.
     Acad::ErrorStatus add(AcDbSymbolTableRecord* record);
     Acad::ErrorStatus add(AcDbObjectId& id, AcDbSymbolTableRecord* record);
 

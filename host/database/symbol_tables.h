@@ -95,6 +95,14 @@ class AcDbDimStyleTableRecord : public AcDbSymbolTableRecord {
 public:
     ACRX_DECLARE_MEMBERS(AcDbDimStyleTableRecord);
 
+    // The real number that the style holds under this group code.
+    double realSetting(int code, double fallback) const {
+        for (const GroupList::Item item : m_settings) {
+            if (item.code == code && KindOfGroup(code) == GroupKind::Real) return item.As<double>();
+        }
+        return fallback;
+    }
+
     void dxfInFields(const DxfFields& fields) override;
     void dxfOutFields(DxfOutput& out) const override;
 

@@ -34,3 +34,7 @@ inline double SweepBetween(double from, double to) {
 inline double EllipseParamAt(double angle, double radiusRatio) {
     return std::atan2(std::sin(angle), radiusRatio * std::cos(angle));
 }
+
+inline double EllipseAngleAt(double param, double radiusRatio) {
+    return std::atan2(radiusRatio * std::sin(param), std::cos(param));
+}

@@ -115,6 +115,11 @@ bool IsLoop(const CurveChain& chain) {
     return !chain.empty() && chain.back().isBounded() && Meet(chain.front().startPoint(), chain.back().endPoint());
 }
 
+void CloseWithLine(CurveChain& chain) {
+    if (chain.empty() || !chain.back().isBounded() || IsLoop(chain)) return;
+    chain.push_back(AcGeLineSeg3d(chain.back().endPoint(), chain.front().startPoint()));
+}
+
 std::vector<CurveChain> JoinIntoLoops(std::vector<CurveChain> chains) {
     std::erase_if(chains, [](const CurveChain& chain) { return chain.empty() || !chain.back().isBounded(); });
     std::vector<CurveChain> loops;

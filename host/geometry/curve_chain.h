@@ -37,5 +37,7 @@ std::optional<double> DistanceAlong(const CurveChain& chain, const AcGePoint3d& 
 
 // Whether the chain comes back to its start.
 bool IsLoop(const CurveChain& chain);
+// Makes a loop of a bounded chain that is none.
+void CloseWithLine(CurveChain& chain);
 // Joins the chains end to end, in any order and direction, and answers the loops that they form.
 std::vector<CurveChain> JoinIntoLoops(std::vector<CurveChain> chains);

@@ -1,10 +1,7 @@
 // The base of dimensions and tables, whose picture is composed of simpler entities.
 #pragma once
 
-#include <memory>
-#include <vector>
-
-#include "host/database/entity.h"
+#include "host/database/entities/entity_copies.h"
 
 // In a database the picture is kept in an anonymous block, which is what other programs display. The block is made
 // when the entity joins the database, drawn anew when the entity changes, and erased with it.
@@ -14,26 +11,28 @@ public:
     Acad::ErrorStatus explode(AcDbEntityArray& parts) const override;
 
 protected:
-    using Picture = std::vector<std::unique_ptr<AcDbEntity>>;
-
     // The block's name is the prefix and a number.
     explicit ComposedEntity(std::wstring_view blockPrefix) : m_blockPrefix(blockPrefix) {}
     // The copy gets a block of its own.
     ComposedEntity(const ComposedEntity& other) : AcDbEntity(other), m_blockPrefix(other.m_blockPrefix) {}
 
     // In the block's coordinates, which the placement takes to the world.
-    virtual Picture Compose() const = 0;
+    virtual OwnedEntities Compose() const = 0;
     virtual AcGeMatrix3d Placement() const;
 
+    // A text whose middle lies at the point.
+    static std::unique_ptr<AcDbEntity> CentredText(const AcGePoint3d& middle, std::wstring_view text,
+                                                   AcDbObjectId styleId, double height, double rotation);
+
+    AcDbObjectId PictureBlock() const { return m_blockId; }
     void Redraw();
     void ReadBlockName(const DxfFields& fields);
-    void WriteBlockName(DxfOutput& out) const;
 
     void onAddedToDatabase() override;
     Acad::ErrorStatus subErase(bool erasing) override;
 
 private:
-    Picture PlacedPicture() const;
+    OwnedEntities PlacedPicture() const;
     void AddBlock();
 
     std::wstring_view m_blockPrefix;

@@ -12,40 +12,32 @@
 
 namespace {
 
-AcDbCurve* NewStraightEntity(const AcGeCurve3d& shape) {
-    if (shape.isBounded()) return new AcDbLine(shape.startPoint(), shape.endPoint());
-    auto* ray = new AcDbRay;
+std::unique_ptr<AcDbCurve> EntityForLine(const AcGeCurve3d& shape) {
+    if (shape.isBounded()) return std::make_unique<AcDbLine>(shape.startPoint(), shape.endPoint());
+    auto ray = std::make_unique<AcDbRay>();
     ray->setBasePoint(shape.startPoint());
     ray->setUnitDir(shape.u());
     return ray;
 }
 
-AcDbCurve* NewCircularEntity(const AcGeCircArc3d& arc) {
+std::unique_ptr<AcDbCurve> EntityForArc(const AcGeCircArc3d& arc) {
     const double sweep = arc.endParam() - arc.startParam();
-    if (sweep >= kFullTurn) return new AcDbCircle(arc.center(), arc.normal(), arc.radius());
+    if (sweep >= kFullTurn) return std::make_unique<AcDbCircle>(arc.center(), arc.normal(), arc.radius());
 
     // An arc in plan is described as seen from above, whichever way it runs.
     const bool clockwiseInPlan = arc.normal() == -AcGeVector3d::kZAxis;
     const AcGeCircArc3d upright = clockwiseInPlan ? AcGeCircArc3d(arc.reversed()) : arc;
     const double start = AngleInPlane(upright.u(), upright.normal()) + upright.startParam();
-    return new AcDbArc(upright.center(), upright.normal(), upright.radius(), start, start + sweep);
+    return std::make_unique<AcDbArc>(upright.center(), upright.normal(), upright.radius(), start, start + sweep);
 }
 
 // A round curve seen edge-on is the line between its outermost points.
-AcDbCurve* NewFlattenedEntity(const AcGeCurve3d& shape) {
+std::unique_ptr<AcDbCurve> EntityForEdgeOn(const AcGeCurve3d& shape) {
     const AcGeCurve3d principal = shape.onPrincipalAxes();
     const AcDbExtents reach =
         AcGeCurve3d::round({}, AcGeVector3d::kXAxis, {}, principal.startParam(), principal.endParam()).extents();
-    return new AcDbLine(shape.origin() + principal.u() * reach.minPoint().x,
-                        shape.origin() + principal.u() * reach.maxPoint().x);
-}
-
-AcDbCurve* NewEntityFor(const AcGeCurve3d& shape) {
-    if (shape.u().isZeroLength() && shape.v().isZeroLength()) return nullptr;
-    if (!shape.isRound()) return NewStraightEntity(shape);
-    if (shape.isCircular()) return NewCircularEntity(AcGeCircArc3d(shape));
-    if (shape.onPrincipalAxes().v().isZeroLength()) return NewFlattenedEntity(shape);
-    return new AcDbEllipse(shape);
+    return std::make_unique<AcDbLine>(shape.origin() + principal.u() * reach.minPoint().x,
+                                      shape.origin() + principal.u() * reach.maxPoint().x);
 }
 
 bool IsBounded(const CurveChain& chain) {
@@ -92,7 +84,7 @@ Acad::ErrorStatus AcDbCurve::getProjectedCurve(const AcGePlane& plane, const AcG
     const CurveChain shadow = Transformed(chain(), plane.projection(direction));
     if (shadow.size() != 1) return Acad::eNotImplementedYet;
 
-    projected = NewEntityFor(shadow.front());
+    projected = EntityFor(shadow.front()).release();
     if (!projected) return Acad::eDegenerateGeometry;
     return projected->setPropertiesFrom(this);
 }
@@ -136,9 +128,17 @@ Acad::ErrorStatus AcDbCurve::intersectWith(const AcDbEntity* other, AcDb::Inters
 
 void AcDbCurve::appendEntitiesFor(const CurveChain& shapes, AcDbEntityArray& entities) const {
     for (const AcGeCurve3d& shape : shapes) {
-        AcDbCurve* entity = NewEntityFor(shape);
+        std::unique_ptr<AcDbCurve> entity = EntityFor(shape);
         if (!entity) continue;
         entity->setPropertiesFrom(this);
-        entities.append(entity);
+        entities.append(entity.release());
     }
+}
+
+std::unique_ptr<AcDbCurve> EntityFor(const AcGeCurve3d& shape) {
+    if (shape.u().isZeroLength() && shape.v().isZeroLength()) return nullptr;
+    if (!shape.isRound()) return EntityForLine(shape);
+    if (shape.isCircular()) return EntityForArc(AcGeCircArc3d(shape));
+    if (shape.onPrincipalAxes().v().isZeroLength()) return EntityForEdgeOn(shape);
+    return std::make_unique<AcDbEllipse>(shape);
 }

@@ -1,6 +1,8 @@
 // The base of the entities that are drawn as one line, straight or not, and the questions that they all answer.
 #pragma once
 
+#include <memory>
+
 #include "host/database/entity.h"
 #include "host/geometry/curve_chain.h"
 
@@ -32,10 +34,13 @@ public:
     // The curve's shape in world coordinates; all of the above is answered from it.
     virtual CurveChain chain() const = 0;
 
-    // Appends a line, ray, arc, circle or ellipse with this curve's properties for each of the shapes that has a size.
+    // Appends an entity with this curve's properties for each of the shapes that has a size.
     void appendEntitiesFor(const CurveChain& shapes, AcDbEntityArray& entities) const;
 
 protected:
     AcDbCurve() = default;
     AcDbCurve(const AcDbCurve&) = default;
 };
+
+// The line, ray, arc, circle or ellipse of that shape; null for a shape without a size.
+std::unique_ptr<AcDbCurve> EntityFor(const AcGeCurve3d& shape);

@@ -43,7 +43,7 @@ protected:
     void onAddedToDatabase() override;
 
 private:
-    Picture Compose() const override;
+    OwnedEntities Compose() const override;
 
     Kind m_kind;
     std::vector<DefiningPoint> m_points;

@@ -15,8 +15,8 @@ private:
     CString m_text;
 };
 
-// A new table has one row and no columns. Its style's first row is a title, its second a header. A row or column that
-// the table lacks gives eInvalidIndex.
+// A new table has one row and no columns. Its first row is styled as a title, its second as a header. A row or column
+// that the table lacks gives eInvalidIndex.
 class AcDbTable : public ComposedEntity {
 public:
     ACRX_DECLARE_MEMBERS(AcDbTable);
@@ -68,11 +68,10 @@ private:
         std::vector<Cell> cells;
     };
 
-    Picture Compose() const override;
+    OwnedEntities Compose() const override;
     AcGeMatrix3d Placement() const override;
 
     bool HasCell(int row, int column) const;
-    std::unique_ptr<AcDbEntity> CellText(int row, int column, const AcGePoint3d& centre) const;
     void ReadCells(const DxfFields& fields);
 
     std::vector<Row> m_rows;
