@@ -7,6 +7,7 @@
 #include "host/os/code_page.h"
 #include "host/os/files.h"
 #include "host/os/format.h"
+#include "host/os/unicode.h"
 
 namespace TevGis {
 namespace {
@@ -14,6 +15,11 @@ namespace {
 // Names the .ini file, and starts the names of its section and keys.
 constexpr std::wstring_view kIniBaseName = L"TEVX_Ostrel7";
 constexpr std::wstring_view kIniSection = L"Main";
+
+// The host reads an .ini file as UTF-8 when it is valid as such, and as ANSI text otherwise.
+std::string EncodeLike(std::string_view fileBytes, std::wstring_view text) {
+    return ToUtf8(FromUtf8(fileBytes)) == fileBytes ? ToUtf8(text) : AnsiCodePage().Encode(text);
+}
 
 // Works on the bytes, so that the other lines stay exactly as they are, whatever their encoding.
 std::string ReplaceLinesThatMention(std::string_view bytes, std::string_view word, std::string_view newLine) {
@@ -48,8 +54,8 @@ BOOL CModuleConfiguration::SetFolder(std::wstring_view key, std::wstring_view va
     if (acedFindFile(FormatText(L"%s.ini", kIniBaseName), path) != RTNORM) return FALSE;
     const auto bytes = ReadFileBytes(path);
     if (!bytes) return FALSE;
-    const std::string keyText = AnsiCodePage().Encode(FormatText(L"%s_%s", kIniBaseName, key));
-    const std::string line = keyText + "=" + AnsiCodePage().Encode(value);
+    const std::string keyText = EncodeLike(*bytes, FormatText(L"%s_%s", kIniBaseName, key));
+    const std::string line = keyText + "=" + EncodeLike(*bytes, value);
     return ReplaceFileBytes(path, ReplaceLinesThatMention(*bytes, keyText, line));
 }
 

@@ -3,6 +3,7 @@
 #include "data/definitions/data_definition_repository.h"
 #include "data/definitions/data_profile.h"
 #include "data/definitions/generic_access.h"
+#include "foundation/store/shared_lookup.h"
 #include "host/os/code_page.h"
 #include "host/os/resources.h"
 
@@ -11,12 +12,6 @@ namespace {
 
 constexpr uint32_t kDataProfileResource = 106;
 constexpr const wchar_t* kDefaultRealFormat = L"%14.8f";
-
-template <class Map>
-auto* FindByClassTag(const Map& map, std::wstring_view classTag) {
-    const auto found = map.find(classTag);
-    return found == map.end() ? nullptr : found->second.get();
-}
 
 }  // namespace
 
@@ -52,11 +47,11 @@ void CDataConfiguration::ClearSharedDefinitions() {
 }
 
 IDataReader* CDataConfiguration::FindReader(std::wstring_view classTag) const {
-    return FindByClassTag(m_readers, classTag);
+    return FindShared(m_readers, classTag).get();
 }
 
 IDataWriter* CDataConfiguration::FindWriter(std::wstring_view classTag) const {
-    return FindByClassTag(m_writers, classTag);
+    return FindShared(m_writers, classTag).get();
 }
 
 int CDataConfiguration::RegisterGenericReaderWriter() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/values/data_box.h"
+#include "foundation/store/shared_lookup.h"
 #include "foundation/text/string_lists.h"
 
 namespace TevGis::Data {
@@ -41,8 +42,7 @@ void CDataDefinition::AddPredefinedValue(const PredefinedValuePtr& value) {
 }
 
 void CDataDefinition::GetPredefinedValue(PredefinedValuePtr& value, std::wstring_view key) const {
-    const auto found = m_predefinedValuesByText.find(key);
-    value = found == m_predefinedValuesByText.end() ? nullptr : found->second;
+    value = FindShared(m_predefinedValuesByText, key);
 }
 
 }  // namespace TevGis::Data

@@ -56,10 +56,7 @@ void CCutOperation::WriteXml(std::wostream& out) const {
 }
 
 void CCutOperationRepository::CopyTo(CCutOperationRepository& target) const {
-    CCutOperationRepository copy;
-    for (const OperationPtr& operation : m_operations)
-        copy.AddCutOperation(boost::make_shared<CCutOperation>(*operation));
-    target = std::move(copy);
+    target.m_operations = m_operations.WithCopiedItems();
 }
 
 CCutOperationRepository::OperationPtr& CCutOperationRepository::FindById(OperationPtr& out,

@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "foundation/store/shared_lookup.h"
 #include "foundation/text/guid.h"
 #include "foundation/text/string_lists.h"
 #include "host/os/format.h"
@@ -60,17 +61,12 @@ void CDefinitionRepository::Clear() {
     m_items.clear();
 }
 
-CRepositoryItem* CDefinitionRepository::Find(const ItemIndex& index, std::wstring_view key) {
-    const auto found = index.find(key);
-    return found == index.end() ? nullptr : found->second;
-}
-
 CRepositoryItem* CDefinitionRepository::FindById(std::wstring_view id) const {
-    return Find(m_itemsById, id);
+    return FindShared(m_itemsById, id);
 }
 
 CRepositoryItem* CDefinitionRepository::FindByName(std::wstring_view name) const {
-    return Find(m_itemsByName, name);
+    return FindShared(m_itemsByName, name);
 }
 
 std::vector<CRepositoryItem*> CDefinitionRepository::GetItems() const {

@@ -94,8 +94,6 @@ protected:
 private:
     using ItemIndex = std::map<CString, CRepositoryItem*, std::less<>>;
 
-    static CRepositoryItem* Find(const ItemIndex& index, std::wstring_view key);
-
     int m_exploded = 0;
     ItemList m_items;
     ItemIndex m_itemsById;

@@ -39,6 +39,7 @@ public:
 
     // Of the last operation; eNullObjectPointer before the first.
     Acad::ErrorStatus GetStatus() const { return m_status; }
+    void SetStatus(Acad::ErrorStatus status) { m_status = status; }
     AcDb::OpenMode GetOpenMode() const { return m_openMode; }
 
 protected:

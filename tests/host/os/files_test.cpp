@@ -1,11 +1,9 @@
 #include "host/os/files.h"
 
-#include <csignal>
-
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 
 #include "host/os/file_find.h"
+#include "tests/support/full_disk.h"
 #include "tests/support/temp_folder.h"
 
 using testing::ElementsAre;
@@ -36,15 +34,10 @@ TEST(Files, AFailedReplacementLeavesTheOldFileAndNothingElse) {
     const CString path = folder.Write("rules.xml", "older");
     ASSERT_TRUE(ReplaceFileBytes(path, "old"));
 
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit before{};
-    getrlimit(RLIMIT_FSIZE, &before);
-    const rlimit diskFull{.rlim_cur = 4, .rlim_max = before.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &diskFull);
-    const bool replaced = ReplaceFileBytes(path, "more than the disk takes");
-    setrlimit(RLIMIT_FSIZE, &before);
-
-    EXPECT_FALSE(replaced);
+    {
+        const FullDisk fullDisk;
+        EXPECT_FALSE(ReplaceFileBytes(path, "more than the disk takes"));
+    }
     EXPECT_EQ(ReadFileBytes(path), "old");
     EXPECT_THAT(Names(folder, L"*"), ElementsAre(L"rules.xml"));
     EXPECT_EQ(ReadFileBytes(folder.Path()), std::nullopt);
