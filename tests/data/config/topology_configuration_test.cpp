@@ -1,0 +1,200 @@
+#include "data/config/topology_configuration.h"
+
+#include "data/config/module_configuration.h"
+#include "data/definitions/data_definition.h"
+#include "tests/data/config/support_folder_test.h"
+
+namespace TevGis {
+namespace {
+
+// Every attribute that the reader takes, in the form that the writer gives it.
+const CString kStored =
+    LR"(<topologyConfiguration defaultTopology="1" defaultFunction="3">)"
+    LR"(<topology topologyType="1" nameTag="line" OnOff="1" msgNameUI="4" topologyProvider="a=3Db" hasFunctions="5">)"
+    LR"(<auxNodes><nodeGfx name="=C3=A9" msgName="0" blockNameM="M" blockNameP="P" id="8192" userDefined="6")"
+    LR"( thAttM="TM" thAttP="TP" attM="a:1;a:;" attP="b:2;" writeTH="7" writeAtt="8" thFrmt="&lt;[TH]" isConnNode="0")"
+    LR"( blockNameCN="" scale="  -2.50000" lsEquId="L" /></auxNodes>)"
+    LR"(<entityType type="1" msgName="9"/><entityType type="4096" msgName="10"/>)"
+    LR"(<topologyFunction name="Sewer" id="3" OnOff="11" userDefined="12" provider="&amp;">)"
+    LR"(<nodeGfx name="13" msgName="13&quot;" blockNameM="M2" blockNameP="P2" id="14" userDefined="15" thAttM="")"
+    LR"( thAttP="" attM="" attP="" writeTH="1" writeAtt="0" thFrmt="" isConnNode="16" blockNameCN="CN")"
+    LR"( scale="   1.00000" lsEquId="L2" /></topologyFunction></topology></topologyConfiguration>)";
+
+class TopologyConfiguration : public SupportFolderTest {
+protected:
+    TopologyConfiguration() {
+        WriteLayerSets(R"(<layerSet topologyType="line" systemFunction="3"/>
+            <layerSet topologyType="line" systemFunction="4"/><layerSet topologyType="polygon"/>)");
+    }
+
+    const std::vector<CTopologyConfiguration::TopologyPtr>& Read(const CString& topologies) {
+        m_configuration.ReadXml(L"<topologyConfiguration>" + topologies + L"</topologyConfiguration>");
+        return m_configuration.GetTopologies();
+    }
+
+    void WriteTopologies(const std::string& topologies) const {
+        m_folder.Write("topologyConfiguration.xml",
+                       "<topologyConfiguration>" + topologies + "</topologyConfiguration>");
+    }
+
+    CTopologyConfiguration m_configuration;
+};
+
+TEST_F(TopologyConfiguration, SavingAndLoadingChangeNothing) {
+    ASSERT_EQ(m_configuration.ReadXml(kStored), 1);
+    ASSERT_EQ(m_configuration.SaveToFile(m_folder.Path("saved.xml")), 1);
+
+    CTopologyConfiguration loaded;
+    EXPECT_EQ(loaded.LoadFromFile(m_folder.Path("saved.xml")), 1);
+    EXPECT_EQ(loaded.LoadFromFile(m_folder.Path("missing.xml")), 0);
+    EXPECT_EQ(loaded.ToXml(), kStored);
+
+    EXPECT_EQ(loaded.ReadXml(L"<other/>"), 0);
+    EXPECT_EQ(loaded.ToXml(),
+              LR"(<topologyConfiguration defaultTopology="1" defaultFunction="3"></topologyConfiguration>)");
+}
+
+TEST_F(TopologyConfiguration, OffersOnlyWhatHasALayerSet) {
+    const auto& topologies = Read(
+        LR"(
+        <topology topologyType="1" OnOff="5"><topologyFunction id="2"/><topologyFunction id="3" msgName="0" name="N"/>
+        </topology>
+        <topology topologyType="1" OnOff="1"><topologyFunction id="2"/></topology>
+        <topology topologyType="2" OnOff="-1"/>)");
+
+    ASSERT_EQ(topologies.size(), 3u);
+    ASSERT_EQ(topologies[0]->GetFunctions().size(), 1u);
+    EXPECT_EQ(topologies[0]->GetFunctionMap().size(), 1u);
+    EXPECT_EQ(topologies[0]->GetFunctions()[0]->GetName(), L"0");
+    EXPECT_EQ(topologies[0]->GetFunctions()[0]->GetTopologyType(), kLineTopology);
+    EXPECT_EQ(topologies[0]->GetOnOff(), 1);
+    EXPECT_EQ(topologies[1]->GetOnOff(), 0);
+    EXPECT_EQ(topologies[2]->GetOnOff(), 1);
+    EXPECT_EQ(m_configuration.GetDefaultTopology(), 0);
+}
+
+TEST_F(TopologyConfiguration, FindsTheFirstOfAKey) {
+    const auto& topologies = Read(
+        LR"(
+        <topology topologyType="1" nameTag="line"><entityType type="1"/><entityType type="1"/>
+            <auxNodes><nodeGfx id="-1" name="first"/><nodeGfx id="-1" name="second"/></auxNodes></topology>
+        <topology topologyType="1" nameTag="Other"/>)");
+    CTopologyConfiguration::TopologyPtr topology;
+    CTopology::NodeGfxPtr graphics;
+
+    EXPECT_EQ(m_configuration.GetTopology(topology, kLineTopology), topologies[0]);
+    EXPECT_EQ(m_configuration.GetTopologyByName(topology, L"LINE"), topologies[0]);
+    EXPECT_FALSE(m_configuration.GetTopologyByName(topology, L"Other"));
+    EXPECT_EQ(topologies[0]->GetEntityTypes().size(), 1u);
+    EXPECT_EQ(topologies[0]->GetAuxNodeGfx(graphics, -1)->GetName(), L"first");
+    EXPECT_FALSE(topologies[0]->GetAuxNodeGfx(graphics, 1));
+}
+
+TEST_F(TopologyConfiguration, NodeGraphicsReadWhatTheirPlaceAllows) {
+    const CTopology& topology = *Read(
+        LR"(<topology topologyType="1">
+        <topologyFunction id="3"><nodeGfx writeTH="0" thFrmt="[TH]" scale="0.000001"/></topologyFunction>
+        <auxNodes><nodeGfx isConnNode="1" scale="large"/></auxNodes></topology>)")[0];
+    const CNodeGfx& ofFunction = *topology.GetFunctions().at(0)->GetNodeGfxList().at(0);
+    const CNodeGfx& auxiliary = *topology.GetAuxNodeGfxMap().at(0);
+
+    EXPECT_EQ(ofFunction.ToXml(), CNodeGfx().ToXml());
+    EXPECT_EQ(ofFunction.GetBlockFolder(), L"blocks\\");
+    EXPECT_EQ(auxiliary.GetWriteTH(), 0);
+    EXPECT_EQ(auxiliary.IsConnNode(), 0);
+    EXPECT_EQ(auxiliary.GetScale(), 1.0);
+    EXPECT_EQ(auxiliary.GetBlockFolder(), L"blocks\\");
+}
+
+TEST_F(TopologyConfiguration, EachCopyToGoesOneLevelDeep) {
+    m_configuration.ReadXml(kStored);
+    const CTopology& topology = *m_configuration.GetTopologies()[0];
+    const CTopologyFunction& function = *topology.GetFunctions()[0];
+    const CNodeGfx& auxiliary = *topology.GetAuxNodeGfxMap().at(8192);
+
+    CTopologyConfiguration configurationCopy;
+    m_configuration.CopyTo(configurationCopy);
+    EXPECT_EQ(configurationCopy.ToXml(), kStored);
+    EXPECT_NE(configurationCopy.GetTopologies()[0].get(), &topology);
+    EXPECT_EQ(configurationCopy.GetTopologies()[0]->GetFunctions(), topology.GetFunctions());
+
+    CTopology topologyCopy;
+    topology.CopyTo(topologyCopy);
+    EXPECT_NE(topologyCopy.GetFunctions(), topology.GetFunctions());
+    EXPECT_EQ(topologyCopy.GetFunctions()[0]->GetNodeGfxList(), function.GetNodeGfxList());
+    EXPECT_GT(topologyCopy.GetAuxNodeGfxMap().at(8192)->ToXml().Find(LR"(attM="" attP="")"), 0);
+
+    CTopologyFunction functionCopy;
+    function.CopyTo(functionCopy);
+    EXPECT_EQ(functionCopy.ToXml(), function.ToXml());
+    EXPECT_NE(functionCopy.GetNodeGfxList(), function.GetNodeGfxList());
+
+    CNodeGfx graphicsCopy;
+    auxiliary.CopyTo(graphicsCopy);
+    EXPECT_EQ(graphicsCopy.ToXml(), auxiliary.ToXml());
+    EXPECT_EQ(graphicsCopy.GetBlockFolder(), L"");
+}
+
+TEST_F(TopologyConfiguration, TheModuleReadsItsFileOnce) {
+    WriteTopologies(R"(<topology topologyType="1"><entityType type="1"/></topology>
+        <topology topologyType="2"><entityType type="1"/><entityType type="16"/></topology>)");
+    CModuleConfiguration& module = *CModuleConfiguration::GetInstance();
+    EXPECT_EQ(module.GetTopologyTypeOfEntityType(1), kLineTopology);
+
+    WriteTopologies(R"(<topology topologyType="4"/>)");
+    EXPECT_TRUE(module.IsEntityTypeOfTopology(16, kPolygonTopology));
+    EXPECT_EQ(module.GetTopologyTypeOfEntityType(2), kNoTopology);
+    EXPECT_FALSE(module.GetTopology(kPointTopology));
+}
+
+TEST_F(TopologyConfiguration, KeepsWhatWasReadWhenTheLayerTemplatesThrow) {
+    m_folder.Write("LayersTemplate.xml", "<other/>");
+    WriteTopologies(R"(<topology topologyType="1"><topologyFunction id="3"/></topology><topology topologyType="2"/>)");
+    CModuleConfiguration& module = *CModuleConfiguration::GetInstance();
+
+    EXPECT_EQ(FailureOf([&] { module.GetTopologyConfiguration(); }),
+              L"Configuration file exception: Invalid XML format - LayersTemplate.xml");
+
+    EXPECT_EQ(module.GetTopology(kLineTopology)->GetFunctions().size(), 1u);
+    EXPECT_FALSE(module.GetTopology(kPolygonTopology));
+}
+
+TEST_F(TopologyConfiguration, EvaluatesTheFilterOfADefinition) {
+    WriteTopologies(R"(<topology topologyType="1" nameTag="line"><topologyFunction id="4"/><topologyFunction id="3"/>
+        </topology><topology topologyType="2" nameTag="polygon"/>)");
+    const struct {
+        const wchar_t* filter;
+        int result;
+        Data::CDataDefinition::Topologies pairs;
+    } cases[] = {
+        {L" \t", 1, {{1, 4}, {1, 3}, {2, 0}}},
+        {L"(line:0), ( LINE : 1 )", 1, {{1, 0}, {1, 1}}},
+        {L"(polygon:-1),,(line),(line:-1)", 1, {{2, 0}, {1, 4}, {1, 3}}},
+        {L"(line:3),(point:0),(line:4)", 0, {{1, 3}}},
+        {L"()", 1, {}},
+    };
+    Data::CDataDefinition definition;
+    for (const auto& [filter, result, pairs] : cases) {
+        EXPECT_EQ(definition.SetTopologies(filter), result) << filter;
+        EXPECT_EQ(definition.GetTopologies(), pairs) << filter;
+    }
+}
+
+TEST(NodeGfx, AttributeListsDropPiecesOfMoreThanTwoParts) {
+    CNodeGfx::AttributeList list = {{L"old", L"0"}};
+    CNodeGfx::ParseAttributeList(list, L"a:1;b;;c:2:3;d:;:");
+    EXPECT_EQ(CNodeGfx::FormatAttributeList(list), L"a:1;b:;d:;");
+}
+
+TEST(TopologyType, IsNamedWithoutRegardToCase) {
+    CString name;
+    for (const int type : {kLineTopology, kPolygonTopology, kPointTopology, kNonTopological}) {
+        EXPECT_EQ(GetTopologyTypeFromName(GetTopologyTypeName(name, type).MakeUpper()), type);
+    }
+    EXPECT_EQ(GetTopologyTypeFromName(L"lines"), kNoTopology);
+    EXPECT_EQ(GetTopologyTypeFromName(nullptr), kNoTopology);
+    EXPECT_EQ(GetTopologyTypeName(name, 3), L"");
+}
+
+}  // namespace
+}  // namespace TevGis

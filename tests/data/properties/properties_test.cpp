@@ -1,0 +1,132 @@
+#include "data/properties/properties.h"
+
+#include <boost/make_shared.hpp>
+#include <gtest/gtest.h>
+
+#include "host/os/format.h"
+
+namespace TevGis::Data {
+namespace {
+
+boost::shared_ptr<CProperty> Property(const CString& name, const CDataBox& value) {
+    return boost::make_shared<CProperty>(name, value);
+}
+
+CString XmlOf(const CProperties& set) {
+    CString text;
+    return set.ToXml(text);
+}
+
+TEST(Properties, WritesInOrdinalOrderAndKeepsTheFirstOfAName) {
+    CProperties set;
+    EXPECT_EQ(XmlOf(set), L"<ps></ps>");
+
+    set.AddProperty(Property(L"b", CDataBox(L"x=1")));
+    set.AddProperty(Property(L"A", CDataBox(1)));
+    set.AddProperty(Property(L"a", CDataBox()));
+    set.AddProperty(Property(L"A", CDataBox(2)));
+    set.AddProperty(Property(L"b", CDataBox(3)));
+
+    EXPECT_EQ(XmlOf(set), LR"(<ps><p t="A" v="50031"/><p t="a" v="0"/><p t="b" v="5005x=3D1"/></ps>)");
+}
+
+TEST(Properties, ReadingAddsOnlyNewNames) {
+    CProperties set;
+    set.AddProperty(Property(L"Old", CDataBox(1)));
+
+    EXPECT_EQ(set.ReadXml(LR"(<ps><p t="X" v="50051"/><q t="Q"/><p t="X" v="50052"/><p t="Old" v="50039"/>)"
+                          LR"(<p v="50037"/><p t="Null"/></ps>)"),
+              1);
+
+    EXPECT_EQ(XmlOf(set),
+              LR"(<ps><p t="" v="50037"/><p t="Null" v="0"/><p t="Old" v="50031"/><p t="X" v="50051"/></ps>)");
+}
+
+TEST(Properties, ATextWithoutTheElementIsRefused) {
+    CProperties set;
+    EXPECT_EQ(set.ReadXml(L""), 0);
+    EXPECT_EQ(set.ReadXml(LR"(<p t="X" v="50031"/>)"), 0);
+    EXPECT_EQ(set.ReadXml(L"<ps/>"), 1);
+    EXPECT_TRUE(set.GetMap().empty());
+
+    CProperty property(L"X", CDataBox(1));
+    EXPECT_EQ(property.ReadXml(L"<q/>"), 0);
+    EXPECT_EQ(property.GetName(), L"");
+    EXPECT_TRUE(property.GetValue().IsNull());
+}
+
+TEST(Properties, MarkupInNamesAndValuesSurvivesStoring) {
+    const CString name = L"a\"<&>'=";
+    const CString value = L"& <é> \"=\"";
+    CString text;
+    CProperty(name, CDataBox(value)).ToXml(text);
+    EXPECT_EQ(text, LR"(<p t="a&quot;&lt;&amp;>'=" v="5005&amp; &lt;=C3=A9&gt; &quot;=3D&quot;"/>)");
+
+    CProperty read;
+    ASSERT_EQ(read.ReadXml(text), 1);
+    EXPECT_EQ(read.GetName(), name);
+    EXPECT_EQ(read.GetValue().GetString(), value);
+}
+
+TEST(Properties, AnEntryStaysUnderTheNameItEnteredWith) {
+    CProperties set;
+    const auto first = Property(L"A", CDataBox(1));
+    set.AddProperty(first);
+    set.AddProperty(Property(L"B", CDataBox(2)));
+
+    first->SetName(L"B");
+    set.RemoveProperty(first);
+    set.RemoveProperty(L"a");
+
+    EXPECT_EQ(set.FindProperty(L"A"), first);
+    EXPECT_FALSE(set.FindProperty(L"B"));
+}
+
+TEST(Properties, ACopySharesThePropertiesAndCopyFromDoesNot) {
+    CProperties source;
+    source.ReadXml(LR"(<ps><p t="A" v="50031"/><p t="B" v="50032"/></ps>)");
+    const CProperties shallow = source;
+    CProperties deep;
+    deep.AddProperty(Property(L"B", CDataBox(7)));
+    deep.CopyFrom(source);
+
+    source.FindProperty(L"A")->SetTextValue(L"new");
+
+    EXPECT_EQ(shallow.FindProperty(L"A")->GetValue().GetString(), L"new");
+    EXPECT_EQ(XmlOf(deep), LR"(<ps><p t="A" v="50031"/><p t="B" v="50037"/></ps>)");
+}
+
+TEST(Properties, APropertyThatWasReadOutlivesItsSet) {
+    boost::shared_ptr<CProperty> kept;
+    {
+        CProperties set;
+        set.ReadXml(LR"(<ps><p t="A" v="50031"/><p t="B" v="5005text"/></ps>)");
+        set.GetProperty(kept, L"B");
+    }
+    EXPECT_EQ(kept->GetValue().GetString(), L"text");
+}
+
+TEST(Properties, SetsThatWereReadShareTheirNames) {
+    CProperties first;
+    CProperties second;
+    first.ReadXml(LR"(<ps><p t="NAME" v="0"/></ps>)");
+    second.ReadXml(LR"(<ps><p t="NAME" v="0"/></ps>)");
+
+    EXPECT_EQ(static_cast<const void*>(first.FindProperty(L"NAME")->GetName().GetString()),
+              second.FindProperty(L"NAME")->GetName().GetString());
+}
+
+TEST(Properties, ReadsMoreNamesThanAreShared) {
+    constexpr size_t kCount = 5000;
+    CString text = L"<ps>";
+    for (size_t i = 0; i < kCount; ++i) AppendFormat(text, LR"(<p t="N%04d" v="5003%d"/>)", i, i);
+    text += L"</ps>";
+
+    CProperties set;
+    set.ReadXml(text);
+
+    EXPECT_EQ(XmlOf(set), text);
+}
+
+}  // namespace
+}  // namespace TevGis::Data
