@@ -7,11 +7,19 @@
 #include "host/database/object_store.h"
 #include "host/database/symbol_tables.h"
 #include "host/database/transaction.h"
+#include "host/os/unicode.h"
 
 namespace {
 
 constexpr std::wstring_view kGroupDictionaryKey = L"ACAD_GROUP";
 constexpr std::wstring_view kTableStyleDictionaryKey = L"ACAD_TABLESTYLE";
+
+// Extended data may have been set before the object was added, or copied from another drawing.
+void RegisterApplications(AcDbDatabase& database, const GroupList& xdata) {
+    for (const GroupList::Item item : xdata) {
+        if (item.code == AcDb::kDxfRegAppName) RegisterApplication(database, FromUtf8(item.bytes));
+    }
+}
 
 }  // namespace
 
@@ -126,6 +134,7 @@ Acad::ErrorStatus AcDbDatabase::addAcDbObject(AcDbObjectId& id, AcDbObject* obje
     if (!object) return Acad::eNullObjectPointer;
     if (!object->objectId().isNull()) return Acad::eAlreadyInDb;
     id = m_store->Add(std::unique_ptr<AcDbObject>(object), ownerId);
+    if (const GroupList* xdata = object->storedXData()) RegisterApplications(*this, *xdata);
     if (m_undoRecording) ++m_undoRecordCount;
     return ObjectStore::Open(*object, AcDb::kForWrite);
 }

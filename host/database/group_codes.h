@@ -35,6 +35,7 @@ enum DxfCode : int {
     kDxfLinetypeName = 6,
     kDxfTextStyleName = 7,
     kDxfLayerName = 8,
+    kDxfHeaderVariable = 9,
     kDxfXCoord = 10,
     kDxfElevation = 38,
     kDxfReal = 40,
@@ -75,6 +76,9 @@ enum DxfCode : int {
 };
 
 }  // namespace AcDb
+
+// From the group of a point's x to that of its y, and on to its z.
+inline constexpr int kDxfNextAxis = 10;
 
 enum class GroupKind : uint8_t { None, Text, Point, Real, Int16, Int32, Int64, Bytes, Name };
 

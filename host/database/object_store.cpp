@@ -64,7 +64,7 @@ AcDbObjectId ObjectStore::Add(std::unique_ptr<AcDbObject> object, AcDbObjectId o
     AcDbObjectId id = Reserve(handle);
     if (id.isNull() || Object(id)) {
         id = NewSlot();
-        if (!m_deferringHandles) SetHandle(id, NewHandle());
+        if (!m_deferringHandles) SetHandle(id, UnusedHandleAfter(m_highestHandle));
     }
     AcDbObject& added = *object;
     m_slots[IndexOf(id)].object = std::move(object);
@@ -79,7 +79,7 @@ AcDbObjectId ObjectStore::Add(std::unique_ptr<AcDbObject> object, AcDbObjectId o
 void ObjectStore::AssignDeferredHandles() {
     m_deferringHandles = false;
     for (size_t index = 0; index < m_slots.size(); ++index) {
-        if (m_slots[index].handle.isNull()) SetHandle(IdAt(index), NewHandle());
+        if (m_slots[index].handle.isNull()) SetHandle(IdAt(index), UnusedHandleAfter(m_highestHandle));
     }
 }
 
@@ -140,11 +140,11 @@ void ObjectStore::SetHandle(AcDbObjectId id, AcDbHandle handle) {
 }
 
 // The search matters only for a file that uses the very highest handles, where counting starts again from 1.
-AcDbHandle ObjectStore::NewHandle() {
+AcDbHandle ObjectStore::UnusedHandleAfter(uint64_t& last) const {
     do {
-        ++m_highestHandle;
-    } while (m_highestHandle == 0 || m_idsByHandle.contains(m_highestHandle));
-    return AcDbHandle(m_highestHandle);
+        ++last;
+    } while (last == 0 || m_idsByHandle.contains(last));
+    return AcDbHandle(last);
 }
 
 AcDbObject* PeekAnyObject(AcDbObjectId id) {

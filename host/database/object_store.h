@@ -43,6 +43,9 @@ public:
     void NoteHandle(AcDbHandle handle);
     AcDbHandle HighestHandle() const { return AcDbHandle(m_highestHandle); }
 
+    // Counts on to the next handle that no object has.
+    AcDbHandle UnusedHandleAfter(uint64_t& last) const;
+
     std::vector<AcDbObjectId> OpenObjects() const;
 
     // An erased object opens only on request; a null class takes any object.
@@ -58,7 +61,6 @@ private:
     AcDbObjectId IdAt(size_t index) const;
     AcDbObjectId NewSlot();
     void SetHandle(AcDbObjectId id, AcDbHandle handle);
-    AcDbHandle NewHandle();
 
     AcDbDatabase* m_database;
     uint32_t m_serial;

@@ -162,11 +162,14 @@ CString SymbolNameOf(AcDbObjectId recordId) {
 }
 
 int acdbRegApp(std::wstring_view name) {
-    const AcDbDatabase* database = acdbCurDwg();
-    auto* table = database ? PeekObject<AcDbRegAppTable>(database->symbolTableId(AcDbRegAppTable::desc())) : nullptr;
-    if (!table) return RTERROR;
+    return acdbCurDwg() && RegisterApplication(*acdbCurDwg(), name) ? RTNORM : RTERROR;
+}
+
+bool RegisterApplication(AcDbDatabase& database, std::wstring_view name) {
+    auto* table = PeekObject<AcDbRegAppTable>(database.symbolTableId(AcDbRegAppTable::desc()));
+    if (!table || table->has(name)) return false;
 
     const auto record = AcDbObjectPointer<AcDbRegAppTableRecord>::create();
     const HostWriteAccess access(*table);
-    return record->setName(name) == Acad::eOk && table->add(record.get()) == Acad::eOk ? RTNORM : RTERROR;
+    return record->setName(name) == Acad::eOk && table->add(record.get()) == Acad::eOk;
 }

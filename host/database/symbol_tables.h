@@ -158,3 +158,4 @@ CString SymbolNameOf(AcDbObjectId recordId);
 // Registers an application for extended data in the working database: RTNORM, or RTERROR when the name is registered
 // already or is unfit.
 int acdbRegApp(std::wstring_view name);
+bool RegisterApplication(AcDbDatabase& database, std::wstring_view name);

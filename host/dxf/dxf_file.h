@@ -10,6 +10,9 @@
 
 class AcDbDatabase;
 
+// Opens the groups by which an object names its extension dictionary.
+inline constexpr std::string_view kExtensionBrace = "{ACAD_XDICTIONARY";
+
 // Why a file is refused, as one line for the user.
 class DxfError : public std::runtime_error {
 public:
@@ -30,7 +33,7 @@ void ReadDxf(std::string_view bytes, AcDbDatabase& database);
 
 struct DxfWriteResult {
     Acad::ErrorStatus status = Acad::eOk;
-    std::map<std::string, int> leftOut;  // how many objects of each type the file lacks
+    std::map<std::string, int> leftOut;  // what the file lacks, objects by their type, and how many of each
 };
 
 // Writes an R2018 file. The target is replaced only when all of it is written.

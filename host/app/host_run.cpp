@@ -1,0 +1,141 @@
+#include "host/app/host_run.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <exception>
+#include <memory>
+#include <optional>
+
+#include "host/editor/command_line.h"
+#include "host/editor/document.h"
+#include "host/editor/loaded_application.h"
+#include "host/editor/support_path.h"
+#include "host/os/exception.h"
+#include "host/os/unicode.h"
+
+namespace {
+
+// Passes printed text on unchanged, and ends the last line.
+class StandardOutput {
+public:
+    StandardOutput() {
+        SetPrintListener([this](std::wstring_view text) { Write(ToUtf8(text)); });
+    }
+    StandardOutput(const StandardOutput&) = delete;
+    StandardOutput& operator=(const StandardOutput&) = delete;
+    ~StandardOutput() { SetPrintListener({}); }
+
+    // False when the output could not take everything.
+    bool Finish() {
+        if (m_inLine) Write("\n");
+        return std::fflush(stdout) == 0 && !std::ferror(stdout);
+    }
+
+private:
+    void Write(std::string_view bytes) {
+        if (bytes.empty()) return;
+        std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+        m_inLine = bytes.back() != '\n';
+    }
+
+    bool m_inLine = false;
+};
+
+class HostRun {
+public:
+    // The first failure, if there was one.
+    std::optional<CString> Run(const HostOptions& options) {
+        OpenDrawing(options.drawing);
+        for (const CString& path : options.modules) LoadModule(path);
+        for (const CString& name : options.commands) RunCommand(name);
+        Close();
+        return m_failure;
+    }
+
+private:
+    void OpenDrawing(const CString& path) {
+        CString error;
+        if (!acDocManagerPtr()->openDocument(path, error)) Fail(L"cannot open the drawing " + error);
+    }
+
+    void LoadModule(const CString& path) {
+        if (m_failure) return;
+        CString error;
+        std::unique_ptr<LoadedApplication> loaded = LoadedApplication::Load(path, error);
+        if (!loaded) return Fail(L"cannot load the module " + error);
+        if (std::ranges::any_of(m_modules, [&](const auto& other) { return other->IsSameModule(*loaded); })) return;
+
+        LoadedApplication& module = *m_modules.emplace_back(std::move(loaded));
+        Guard(L"cannot load the module " + path, [&] {
+            if (module.Send(AcRx::kInitAppMsg) != AcRx::kRetOK) {
+                return Fail(FormatText(L"cannot load the module %s: it refused to start", path));
+            }
+            module.Send(AcRx::kLoadDwgMsg);
+        });
+    }
+
+    void RunCommand(const CString& name) {
+        if (m_failure) return;
+        Guard(FormatText(L"the command \"%s\" failed", name), [&] {
+            if (acedRegCmds()->execute(name) != Acad::eOk) Fail(FormatText(L"unknown command \"%s\"", name));
+        });
+    }
+
+    // Later modules may use earlier ones, so they go first.
+    void Close() {
+        for (auto module = m_modules.rbegin(); module != m_modules.rend(); ++module) {
+            SendIfInitialised(**module, AcRx::kUnloadDwgMsg);
+        }
+        Guard(L"cannot close the drawing", [] {
+            for (AcApDocument* document : acDocManagerPtr()->documents()) acDocManagerPtr()->closeDocument(document);
+        });
+        for (; !m_modules.empty(); m_modules.pop_back()) SendIfInitialised(*m_modules.back(), AcRx::kUnloadAppMsg);
+    }
+
+    void SendIfInitialised(LoadedApplication& module, AcRx::AppMsgCode message) {
+        if (module.IsInitialised()) Guard(L"cannot unload a module", [&] { module.Send(message); });
+    }
+
+    // Calls into a module. What that throws is dealt with here, while the module is still in memory.
+    template <class Call>
+    void Guard(const CString& context, Call call) {
+        const auto failWith = [&](const CString& reason) { Fail(FormatText(L"%s: %s", context, reason)); };
+        try {
+            call();
+        } catch (CException* exception) {
+            failWith(exception->GetErrorMessage());
+            exception->Delete();
+        } catch (std::exception* exception) {
+            failWith(FromUtf8(exception->what()));
+            delete exception;
+        } catch (const std::exception& exception) {
+            failWith(FromUtf8(exception.what()));
+        } catch (...) {
+            failWith(L"unknown exception");
+        }
+    }
+
+    void Fail(const CString& message) {
+        if (!m_failure) m_failure = message;
+    }
+
+    std::vector<std::unique_ptr<LoadedApplication>> m_modules;
+    std::optional<CString> m_failure;
+};
+
+}  // namespace
+
+bool RunDrawing(const HostOptions& options) {
+    SetSupportPath(options.supportFolders);
+    StandardOutput output;
+    std::optional<CString> failure = HostRun().Run(options);
+    if (!output.Finish() && !failure) failure = L"cannot write to standard output";
+    if (failure) ReportFailure(*failure);
+    return !failure;
+}
+
+void ReportFailure(CString message) {
+    message.Replace(L"\r", L"");
+    message.Trim().Replace(L'\n', L' ');
+    std::fprintf(stderr, "kestil-host: %s\n", ToUtf8(message).c_str());
+}
