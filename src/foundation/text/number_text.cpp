@@ -1,8 +1,5 @@
 #include "foundation/text/number_text.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include <boost/lexical_cast/try_lexical_convert.hpp>
 
 #include "host/os/cstring.h"
@@ -18,14 +15,8 @@ CString WithDecimalPoints(CString text) {
 
 }  // namespace
 
-// The text is read once with each separator, and the reading of larger magnitude wins. _wtof knows only the point, so
-// its reading with commas ends at the first separator.
 double ParseLocaleDouble(std::wstring_view text) {
-    const auto separator = std::ranges::find_if(text, [](wchar_t sign) { return sign == L'.' || sign == L','; });
-    const double withCommas = _wtof({text.begin(), separator});
-    if (separator == text.end()) return withCommas;
-    const double withPoints = *separator == L'.' ? _wtof(text) : _wtof(WithDecimalPoints(text));
-    return std::abs(withCommas) > std::abs(withPoints) ? withCommas : withPoints;
+    return text.find(L',') == text.npos ? _wtof(text) : _wtof(WithDecimalPoints(text));
 }
 
 BOOL TryParseNumber(std::wstring_view text, double& value) {

@@ -4,10 +4,7 @@
 
 CStringArray SplitString(std::wstring_view text, wchar_t separator) {
     CStringArray pieces;
-    for (size_t start = 0, end; start < text.size(); start = end + 1) {
-        end = std::min(text.find(separator, start), text.size());
-        if (end > start) pieces.Add(text.substr(start, end - start));
-    }
+    ForEachPiece(text, separator, [&](std::wstring_view piece) { pieces.Add(piece); });
     return pieces;
 }
 

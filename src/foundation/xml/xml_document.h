@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string_view>
 
 #include "foundation/xml/xml_element.h"
@@ -157,6 +158,7 @@ private:
     void MoveTo(int parent, int element, int child);
     void MoveToNode(int elementBefore, Node node);
     int OffsetBehindCursor() const;
+    std::optional<Node> ScanNode(int offset, int gapEnd) const;
 
     std::wstring_view Slice(int offset, int length) const {
         return {m_text.GetString() + offset, static_cast<size_t>(length)};

@@ -42,27 +42,38 @@ void CXmlDocument::ResetChildPosition() {
 }
 
 int CXmlDocument::FindNode(int mask) {
-    const auto isWanted = [mask](const CXmlToken& token) { return mask == 0 || (mask & token.NodeType()) != 0; };
+    const auto isWanted = [mask](int type) { return mask == 0 || (mask & type) != 0; };
     int element = m_element;
-    for (int offset = OffsetBehindCursor(); offset < m_tree[m_parent].ContentEnd();) {
-        const CXmlToken token = ScanToken(m_text.GetString(), offset);
-        if (token.kind == XmlTokenKind::EndOfText) return 0;
-        if (token.kind == XmlTokenKind::StartTag) {
-            element = m_tree.ChildAfter(m_parent, element);
-            if (!element) return 0;
-            if (isWanted(token)) {
-                MoveTo(m_parent, element, 0);
-                return kElementNode;
+    int offset = OffsetBehindCursor();
+    while (true) {
+        const int next = m_tree.ChildAfter(m_parent, element);
+        const int gapEnd = next ? m_tree[next].start : m_tree[m_parent].ContentEnd();
+        while (const std::optional<Node> node = ScanNode(offset, gapEnd)) {
+            if (isWanted(node->type)) {
+                MoveToNode(element, *node);
+                return node->type;
             }
-            offset = m_tree[element].End();
-        } else if (isWanted(token)) {
-            MoveToNode(element, {token.NodeType(), token.start, token.length});
-            return token.NodeType();
-        } else {
-            offset = token.End();
+            offset += node->length;
         }
+
+        if (!next) return 0;
+        if (isWanted(kElementNode)) {
+            MoveTo(m_parent, next, 0);
+            return kElementNode;
+        }
+        element = next;
+        offset = m_tree[next].End();
     }
-    return 0;
+}
+
+// The node at an offset in the gap between two tags. Broken markup that an edit put there may read as if it went on
+// into an element or were one; the records hold, so it ends with the gap and is malformed.
+std::optional<CXmlDocument::Node> CXmlDocument::ScanNode(int offset, int gapEnd) const {
+    if (offset >= gapEnd) return std::nullopt;
+    const CXmlToken token = ScanToken(m_text.GetString(), offset);
+    if (token.kind == XmlTokenKind::EndOfText) return std::nullopt;
+    const bool isBroken = token.kind == XmlTokenKind::StartTag || token.End() > gapEnd;
+    return Node{isBroken ? kMalformedNode : token.NodeType(), offset, std::min(token.End(), gapEnd) - offset};
 }
 
 bool CXmlDocument::SavePosition(const wchar_t* name) {
