@@ -1,12 +1,10 @@
 // Lets all mentions of one GUID in a topology document share one text.
 #pragma once
 
-#include <cstddef>
 #include <string_view>
-#include <vector>
 
 #include "foundation/xml/xml_element.h"
-#include "host/os/cstring.h"
+#include "topology/entities/guid_table.h"
 
 namespace TevGis::Topology {
 
@@ -14,21 +12,13 @@ namespace TevGis::Topology {
 class CGuidPool {
 public:
     // The element's attribute, with its references decoded.
-    CString Read(XmlElement element, std::wstring_view attribute);
+    CString Read(XmlElement element, std::wstring_view attribute) {
+        const std::wstring_view guid = element.Attribute(attribute, m_buffer);
+        return m_guids.FindOrAdd(guid, [guid] { return CString(guid); });
+    }
 
 private:
-    struct Slot {
-        size_t hash = 0;  // never 0 in use, so that probing touches no text
-        CString guid;
-
-        bool IsFree() const { return hash == 0; }
-    };
-
-    Slot& SlotOf(std::wstring_view guid, size_t hash);
-    void Grow();
-
-    std::vector<Slot> m_slots;  // open addressing; the size is a power of two
-    size_t m_count = 0;
+    CGuidTable<CString, &CString::View> m_guids;
     CString m_buffer;
 };
 

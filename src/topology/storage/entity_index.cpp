@@ -43,8 +43,18 @@ void InsertAll(Map& map, const std::vector<Ptr>& entities, KeyOf keyOf) {
 }  // namespace
 
 template <class Entity>
+CEntityIndex<Entity>& CEntityIndex<Entity>::operator=(const CEntityIndex& other) {
+    m_byGuid = other.m_byGuid;
+    m_byHandle = other.m_byHandle;
+    m_byObjectId = other.m_byObjectId;
+    m_guidShortcuts = {};
+    for (const auto& entry : m_byGuid) AddShortcut(&entry);
+    return *this;
+}
+
+template <class Entity>
 void CEntityIndex<Entity>::Add(const Ptr& entity) {
-    m_byGuid.try_emplace(entity->GetGuid(), entity);
+    AddShortcut(&*m_byGuid.try_emplace(entity->GetGuid(), entity).first);
     AddDrawingKeys(entity);
 }
 
@@ -53,10 +63,12 @@ void CEntityIndex<Entity>::AddAll(const std::vector<Ptr>& entities) {
     InsertAll(m_byGuid, entities, &Entity::GetGuid);
     InsertAll(m_byHandle, entities, &Entity::GetHandle);
     InsertAll(m_byObjectId, entities, &Entity::GetObjectId);
+    for (const auto& entry : m_byGuid) AddShortcut(&entry);
 }
 
 template <class Entity>
 void CEntityIndex<Entity>::Remove(Ptr entity) {
+    m_guidShortcuts.Remove(entity->GetGuid());
     m_byGuid.erase(entity->GetGuid());
     RemoveDrawingKeys(*entity);
 }
@@ -80,7 +92,9 @@ void CEntityIndex<Entity>::ResolveObjectIds() {
 
 template <class Entity>
 auto CEntityIndex<Entity>::FindByGuid(std::wstring_view guid) const -> const Ptr& {
-    return FindShared(m_byGuid, guid);
+    static const Ptr kMissing;
+    const GuidEntry entry = m_guidShortcuts.Find(guid);
+    return entry ? entry->second : kMissing;
 }
 
 template <class Entity>
@@ -97,6 +111,11 @@ template <class Entity>
 void CEntityIndex<Entity>::AppendTo(std::vector<Ptr>& out) const {
     out.reserve(out.size() + m_byGuid.size());
     for (const auto& [guid, entity] : m_byGuid) out.push_back(entity);
+}
+
+template <class Entity>
+void CEntityIndex<Entity>::AddShortcut(GuidEntry entry) {
+    m_guidShortcuts.FindOrAdd(entry->first, [entry] { return entry; });
 }
 
 template <class Entity>

@@ -10,6 +10,7 @@
 
 #include "host/database/object_id.h"
 #include "host/os/cstring.h"
+#include "topology/entities/guid_table.h"
 
 namespace TevGis::Topology {
 
@@ -20,6 +21,10 @@ public:
     using Ptr = boost::shared_ptr<Entity>;
     using TextMap = std::map<CString, Ptr, std::less<>>;
     using ObjectIdMap = std::map<AcDbObjectId, Ptr>;
+
+    CEntityIndex() = default;
+    CEntityIndex(const CEntityIndex& other) { *this = other; }
+    CEntityIndex& operator=(const CEntityIndex& other);
 
     void Add(const Ptr& entity);
     // As adding one after the other, but much faster for many.
@@ -43,10 +48,15 @@ public:
     const ObjectIdMap& ByObjectId() const { return m_byObjectId; }
 
 private:
+    using GuidEntry = const typename TextMap::value_type*;
+
+    void AddShortcut(GuidEntry entry);
     void AddDrawingKeys(const Ptr& entity);
     void RemoveDrawingKeys(const Entity& entity);
 
     TextMap m_byGuid;
+    // Nodes and sections look each other up at every use; the map is for their order.
+    CGuidTable<GuidEntry, &TextMap::value_type::first> m_guidShortcuts;
     TextMap m_byHandle;
     ObjectIdMap m_byObjectId;
 };

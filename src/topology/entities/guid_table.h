@@ -1,0 +1,84 @@
+// A flat hash table for the hundreds of thousands of GUIDs of a network.
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <functional>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "host/os/cstring.h"
+
+namespace TevGis::Topology {
+
+// A value knows its own GUID, which `GuidOf` reads. Random GUIDs defeat the processor's cache, so what counts is the
+// places that a lookup touches: here one slot and the value, against some thirty in a tree.
+template <class Value, auto GuidOf>
+class CGuidTable {
+public:
+    // A default-constructed value when the GUID is missing.
+    Value Find(std::wstring_view guid) const { return m_slots[PlaceOf(guid, HashOf(guid))].value; }
+
+    // The GUID's value, which `make` supplies when there is none yet.
+    template <class Make>
+    const Value& FindOrAdd(std::wstring_view guid, Make make) {
+        if (2 * m_count >= m_slots.size()) Grow();
+        const size_t hash = HashOf(guid);
+        Slot& slot = m_slots[PlaceOf(guid, hash)];
+        if (slot.IsFree()) {
+            slot = {hash, make()};
+            ++m_count;
+        }
+        return slot.value;
+    }
+
+    void Remove(std::wstring_view guid) {
+        size_t place = PlaceOf(guid, HashOf(guid));
+        if (m_slots[place].IsFree()) return;
+        m_slots[place] = {};
+        --m_count;
+        // The gap would hide the slots that were pushed past it, so they are seated anew.
+        for (place = Wrap(place + 1); !m_slots[place].IsFree(); place = Wrap(place + 1)) {
+            Seat(std::exchange(m_slots[place], {}));
+        }
+    }
+
+private:
+    struct Slot {
+        size_t hash = 0;
+        Value value{};
+
+        bool IsFree() const { return hash == 0; }
+    };
+
+    static constexpr size_t kFirstSize = 8;
+
+    static size_t HashOf(std::wstring_view guid) { return std::max<size_t>(std::hash<CString>()(guid), 1); }
+    size_t Wrap(size_t place) const { return place & (m_slots.size() - 1); }
+
+    // The slot that holds the GUID, or the free one where it belongs.
+    size_t PlaceOf(std::wstring_view guid, size_t hash) const {
+        for (size_t place = Wrap(hash);; place = Wrap(place + 1)) {
+            const Slot& slot = m_slots[place];
+            if (slot.IsFree() || (slot.hash == hash && std::invoke(GuidOf, slot.value) == guid)) return place;
+        }
+    }
+
+    void Seat(Slot slot) {
+        size_t place = Wrap(slot.hash);
+        while (!m_slots[place].IsFree()) place = Wrap(place + 1);
+        m_slots[place] = std::move(slot);
+    }
+
+    void Grow() {
+        for (Slot& slot : std::exchange(m_slots, std::vector<Slot>(2 * m_slots.size()))) {
+            if (!slot.IsFree()) Seat(std::move(slot));
+        }
+    }
+
+    std::vector<Slot> m_slots = std::vector<Slot>(kFirstSize);  // a power of two, at most half of them in use
+    size_t m_count = 0;
+};
+
+}  // namespace TevGis::Topology
