@@ -3,9 +3,13 @@
 
 #include <string_view>
 
-#include "host/database/object_id.h"
+#include "host/database/block_table.h"
+#include "host/database/object_pointer.h"
 #include "host/geometry/point.h"
 #include "host/os/string_array.h"
+
+Acad::ErrorStatus OpenBlock(std::wstring_view name, AcDb::OpenMode mode,
+                            AcDbObjectPointer<AcDbBlockTableRecord>& block);
 
 // A block of copies of the entities; without a name it gets a new GUID as one. The null id on failure.
 AcDbObjectId CreateBlockFromEntities(AcDbObjectId& blockId, const AcDbObjectIdArray& ids, const AcGePoint3d* basePoint,

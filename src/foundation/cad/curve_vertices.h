@@ -1,4 +1,4 @@
-// Reads the vertices of polylines and lines.
+// The vertices of polylines and lines as lists of points.
 #pragma once
 
 #include "foundation/cad/entity_ptr.h"
@@ -18,6 +18,9 @@ int GetLightPolylineVertices(const CEntityPtr<AcDbPolyline>& polyline, AcGePoint
 AcGePoint3dArray VerticesOf(const AcDb2dPolyline& polyline);
 AcGePoint3dArray VerticesOf(const AcDb3dPolyline& polyline);
 AcGePoint3dArray VerticesOf(const AcDbPolyline& polyline);
+
+// Gives the polyline one more straight vertex of its own width for each point, seen from above.
+void AppendVertices(AcDbPolyline& polyline, const AcGePoint3dArray& points);
 
 // Appends the vertices of a polyline or the ends of a line, and nothing for any other entity. Answers the array's
 // length.

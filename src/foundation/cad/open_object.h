@@ -33,13 +33,14 @@ public:
     }
 
     explicit operator bool() const { return m_object != nullptr; }
+    bool IsOpenForWrite() const { return m_object && m_openMode == AcDb::kForWrite; }
     T* Get() const { return m_object; }
     T* operator->() const { return m_object; }
     T& operator*() const { return *m_object; }
 
     // Of the last operation; eNullObjectPointer before the first.
     Acad::ErrorStatus GetStatus() const { return m_status; }
-    void SetStatus(Acad::ErrorStatus status) { m_status = status; }
+    Acad::ErrorStatus SetStatus(Acad::ErrorStatus status) { return m_status = status; }
     AcDb::OpenMode GetOpenMode() const { return m_openMode; }
 
 protected:

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "foundation/cad/open_object.h"
+#include "host/database/block_table.h"
 #include "host/database/database.h"
 #include "host/database/object_pointer.h"
 #include "host/database/symbol_tables.h"
@@ -53,6 +54,7 @@ private:
     }
 };
 
+using CBlockTablePtr = CSymbolTablePtr<AcDbBlockTable>;
 using CDimStyleTablePtr = CSymbolTablePtr<AcDbDimStyleTable>;
 using CLayerTablePtr = CSymbolTablePtr<AcDbLayerTable>;
 using CLinetypeTablePtr = CSymbolTablePtr<AcDbLinetypeTable>;
