@@ -1,5 +1,6 @@
 #include "host/database/group_list.h"
 
+#include "host/os/large_pages.h"
 #include "host/os/unicode.h"
 
 namespace {
@@ -25,6 +26,7 @@ GroupList::Iterator& GroupList::Iterator::operator++() {
 
 void GroupList::Reserve(size_t items, size_t bytes) {
     m_buffer.reserve(items * sizeof(ItemHeader) + bytes);
+    PreferLargePages(m_buffer.data(), m_buffer.capacity());
 }
 
 void GroupList::Append(const Item& item) {

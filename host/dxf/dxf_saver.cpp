@@ -22,6 +22,10 @@ constexpr int kDxfSecondBlockName = 3;
 constexpr int kAnonymousBlock = 1;
 constexpr int kBlockWithAttributes = 2;
 
+bool IsInEntitiesSection(const AcDbBlockTableRecord& block) {
+    return EqualNoCase(block.name(), ACDB_MODEL_SPACE) || EqualNoCase(block.name(), ACDB_PAPER_SPACE);
+}
+
 }  // namespace
 
 // First finds the objects that the file will hold, so that no reference leads to one that it lacks; then writes them.
@@ -41,6 +45,7 @@ private:
 
     void Collect();
     bool Hold(const AcDbObject& object);
+    void HoldRecord(const AcDbObject& record);
     void HoldEntity(const AcDbEntity& entity);
     void HoldInObjectsSection(AcDbObjectId id, AcDbObjectId ownerId);
 
@@ -59,6 +64,7 @@ private:
         return *PeekObject<AcDbSymbolTable>(m_database.symbolTableId(tableClass));
     }
     static const AcDbBlockTableRecord& Block(AcDbObjectId id) { return *PeekObject<AcDbBlockTableRecord>(id); }
+    std::vector<AcDbObjectId> HeldRecords(const AcRxClass* tableClass) const;
     AcDbHandle SpareHandle();
 
     const AcDbDatabase& m_database;
@@ -87,7 +93,7 @@ DxfWriteResult DxfSaver::Save(std::wstring_view path) {
         for (const TableKind& kind : TableKinds()) WriteTable(kind);
     });
     WriteSection("BLOCKS", [&] {
-        for (const AcDbObjectId id : Table(AcDbBlockTable::desc()).recordIds()) WriteBlock(Block(id));
+        for (const AcDbObjectId id : HeldRecords(AcDbBlockTable::desc())) WriteBlock(Block(id));
     });
     WriteSection("ENTITIES", [&] {
         WriteEntities(Block(m_database.modelSpaceId()));
@@ -111,9 +117,9 @@ void DxfSaver::Collect() {
     HoldInObjectsSection(m_database.namedObjectsDictionaryId(), {});
     for (const TableKind& kind : TableKinds()) {
         Hold(Table(kind.tableClass));
-        for (const AcDbObjectId id : Table(kind.tableClass).recordIds()) Hold(*PeekAnyObject(id));
+        for (const AcDbObjectId id : Table(kind.tableClass).recordIds()) HoldRecord(*PeekAnyObject(id));
     }
-    for (const AcDbObjectId blockId : Table(AcDbBlockTable::desc()).recordIds()) {
+    for (const AcDbObjectId blockId : HeldRecords(AcDbBlockTable::desc())) {
         for (const AcDbObjectId id : Block(blockId).entityIds()) HoldEntity(*PeekObject<AcDbEntity>(id));
     }
     // The list grows while it is walked.
@@ -132,6 +138,16 @@ bool DxfSaver::Hold(const AcDbObject& object) {
     m_held.insert(object.objectId());
     HoldInObjectsSection(object.extensionDictionary(), object.objectId());
     return true;
+}
+
+// A further paper space is valid only with its layout, which the host does not model.
+void DxfSaver::HoldRecord(const AcDbObject& record) {
+    const auto* block = AcDbBlockTableRecord::cast(&record);
+    if (block && block->isLayout() && !IsInEntitiesSection(*block)) {
+        ++m_result.leftOut["further paper space"];
+    } else {
+        Hold(record);
+    }
 }
 
 void DxfSaver::HoldEntity(const AcDbEntity& entity) {
@@ -171,7 +187,7 @@ void DxfSaver::WriteHeader() {
 
 void DxfSaver::WriteTable(const TableKind& kind) {
     const AcDbSymbolTable& table = Table(kind.tableClass);
-    const std::vector<AcDbObjectId> records = table.recordIds();
+    const std::vector<AcDbObjectId> records = HeldRecords(kind.tableClass);
     m_out.Utf8(AcDb::kDxfStart, table.dxfName());
     m_out.Utf8(AcDb::kDxfName, kind.name);
     WriteLinks(table, {});
@@ -182,7 +198,6 @@ void DxfSaver::WriteTable(const TableKind& kind) {
     m_out.Utf8(AcDb::kDxfStart, "ENDTAB");
 }
 
-// The entities of the two spaces have a section of their own.
 void DxfSaver::WriteBlock(const AcDbBlockTableRecord& block) {
     const AcDbObjectId id = block.objectId();
     const AcDbObjectId layerId = m_database.symbolId<AcDbLayerTable>(kLayerZeroName);
@@ -193,7 +208,7 @@ void DxfSaver::WriteBlock(const AcDbBlockTableRecord& block) {
                                    (block.hasAttributeDefinitions() ? kBlockWithAttributes : 0));
     m_out.Point(AcDb::kDxfXCoord, block.origin());
     m_out.Text(kDxfSecondBlockName, block.name());
-    if (id != m_database.modelSpaceId() && id != m_database.paperSpaceId()) WriteEntities(block);
+    if (!IsInEntitiesSection(block)) WriteEntities(block);
     WriteMarker("ENDBLK", id, layerId);
     m_out.Subclass("AcDbBlockEnd");
 }
@@ -238,6 +253,12 @@ void DxfSaver::WriteMarker(std::string_view type, AcDbObjectId ownerId, AcDbObje
     m_out.Id(AcDb::kDxfSoftPointerId, ownerId);
     m_out.Subclass("AcDbEntity");
     m_out.Symbol(AcDb::kDxfLayerName, layerId);
+}
+
+std::vector<AcDbObjectId> DxfSaver::HeldRecords(const AcRxClass* tableClass) const {
+    std::vector<AcDbObjectId> ids = Table(tableClass).recordIds();
+    std::erase_if(ids, [this](AcDbObjectId id) { return !m_held.contains(id); });
+    return ids;
 }
 
 AcDbHandle DxfSaver::SpareHandle() {

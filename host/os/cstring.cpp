@@ -6,6 +6,8 @@
 #include <new>
 #include <stdexcept>
 
+#include "host/os/large_pages.h"
+
 namespace {
 
 constexpr size_t kLongestText = INT32_MAX - 1;
@@ -51,7 +53,9 @@ CString::CString(std::wstring_view text) {
 
 CString::Data* CString::Allocate(size_t capacity) {
     if (capacity > kLongestText) throw std::length_error("text too long");
-    void* memory = ::operator new(sizeof(Data) + (capacity + 1) * sizeof(wchar_t));
+    const size_t size = sizeof(Data) + (capacity + 1) * sizeof(wchar_t);
+    void* memory = ::operator new(size);
+    PreferLargePages(memory, size);
     return new (memory) Data{1, 0, static_cast<int32_t>(capacity)};
 }
 

@@ -10,6 +10,7 @@
 
 #include <unistd.h>
 
+#include "host/os/large_pages.h"
 #include "host/os/unicode.h"
 
 namespace fs = std::filesystem;
@@ -60,6 +61,7 @@ std::optional<std::string> ReadFileBytes(std::wstring_view path) {
     std::string bytes;
     std::error_code unknownSize;
     if (const auto size = fs::file_size(NativePath(path), unknownSize); !unknownSize) bytes.reserve(size);
+    PreferLargePages(bytes.data(), bytes.capacity());
     std::array<char, 65536> block;
     while (const size_t count = std::fread(block.data(), 1, block.size(), file.get()))
         bytes.append(block.data(), count);

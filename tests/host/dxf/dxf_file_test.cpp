@@ -244,12 +244,13 @@ TEST_F(DxfFileTest, WrittenDrawingPassesTheAuditAndReadsBackTheSame) {
 }
 
 TEST_F(DxfFileTest, WriterReportsWhatItLeavesOut) {
-    Open(Section("ENTITIES", "0|PUMP|5|20|0|PUMP|5|21|") + XrecordSection("330|20|"));
+    Open(Section("BLOCKS", "0|BLOCK|2|*Paper_Space0|0|ENDBLK|") + Section("ENTITIES", "0|PUMP|5|20|0|PUMP|5|21|") +
+         XrecordSection("330|20|"));
     StoreText(L"OURS", L"TEXT", L"two\nlines");
     const DxfWriteResult result = WriteDxfFile(*Database(), Folder().Path("out.dxf"));
     EXPECT_EQ(result.status, Acad::eOk);
-    EXPECT_THAT(result.leftOut,
-                testing::ElementsAre(Pair("ODDITY", 1), Pair("PUMP", 2), Pair("line breaks of a text", 1)));
+    EXPECT_THAT(result.leftOut, testing::ElementsAre(Pair("ODDITY", 1), Pair("PUMP", 2), Pair("further paper space", 1),
+                                                     Pair("line breaks of a text", 1)));
     EXPECT_TRUE(PassesDxfAudit(Folder().Path("out.dxf")));
 
     EXPECT_EQ(WriteDxfFile(*Database(), Folder().Path("no/such/folder.dxf")).status, Acad::eFileAccessErr);
