@@ -1,10 +1,15 @@
 // A section of a line network: a pipe from a start node to an end node, straight or along an arc.
 #pragma once
 
+#include <map>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "topology/entities/node.h"
+
+class AcGeCurve3d;
 
 namespace TevGis::Topology {
 
@@ -26,6 +31,9 @@ inline constexpr int kOuterBottom = 16;
 // points in the current document's auxiliary topology.
 class CSection : public CEntity, public CKestilSection {
 public:
+    using PointsWithDistances = std::vector<std::pair<double, NodePtr>>;
+    using Profile = std::vector<std::pair<double, double>>;  // Distance and elevation.
+
     int GetEntityKind() const override { return kSectionEntity; }
     virtual int IsVirtual() const { return 0; }
 
@@ -63,13 +71,78 @@ public:
     virtual bool GetEndPosition(AcGePoint3d& out) const;
     virtual AcGePoint3d GetEndPoint() const;
 
-    // --- Geometry.
+    // --- Geometry. An arc is the shorter one between the ends, and has a centre only while its chord is shorter than
+    // its diameter. One without a centre is measured along its chord. A status is 0, or 3 for unusable input.
 
+    // In plan.
+    bool GetArcCenter(AcGePoint3d& center) const;
     bool GetMidPoint(AcGePoint3d& out) const override;
-    AcDbCurve* GetAxisCurve() override;
     double GetPlanLength() const;
-    // The terrain elevation of that index at a distance from the given node, or from the start for null.
+    // Of a polyline segment; 0 without a centre.
+    double GetBulge() const;
+    // Sets the radius, and leaves the kind.
+    void SetArcThroughPoint(const AcGePoint3d& point);
+
+    // Distances along a straight section are measured in space, those along an arc in plan.
+    double GetLengthBetween(const AcGePoint3d& a, const AcGePoint3d& b) const;
+    int GetDistanceAlongAxis(const AcGePoint3d& point, double& distance) const;
+    // With the fall between the two level lines; false when one is missing.
+    bool GetSlopeLength(double& length) const;
+
+    // Refuses a distance beyond the plan length, and an arc that turns clockwise.
+    int GetPointAlongAxis(double distance, AcGePoint3d& point) const;
+    // Gives the point beyond the end too, but answers false then.
+    bool GetPointAtDistance(double distance, AcGePoint3d& point, int fromStart) const;
+    AcGeVector3d GetNormalAt(double fraction) const;
+    int GetClosestAxisPoint(const AcGePoint3d& point, AcGePoint3d& closest) const;
+    // The caller deletes it.
+    AcGeCurve3d* CreateAxisGeometry() const;
+
+    // Built once, and not rebuilt when the section changes.
+    AcDbCurve* GetAxisCurve() override;
+    bool IsPointOnAxisInPlan(const AcGePoint3d& point, double tolerance);
+    // Along the drawing object, whichever way that runs; -1 when it is no curve or misses the point.
+    double GetDistanceFromStart(const AcGePoint3d& point) const;
+    // Appends both sides of a band around the polyline, each that many pixels of the current view away from it.
+    static void OffsetPointsByPixels(const AcGePoint3dArray& points, AcGePoint3dArray& left, AcGePoint3dArray& right,
+                                     int pixels);
+
+    // --- Points in the order of their distance from the start, or from the end. Of several at one distance only the
+    // first is kept. The map is added to; the vectors are replaced.
+
+    void BuildDistanceMap(std::map<double, NodePtr>& out, const std::vector<NodePtr>& points, int fromEnd) const;
+    void SortPointsWithDistances(PointsWithDistances& out, const std::vector<NodePtr>& points, int fromEnd) const;
+    void SortPointsByDistance(std::vector<NodePtr>& out, const std::vector<NodePtr>& points, int fromEnd) const;
+    void GetAdditionalPointsWithDistances(PointsWithDistances& out) const;
+    void GetAdditionalPointsByDistance(std::vector<NodePtr>& out) const;
+    void GetConnectionNodesWithDistances(PointsWithDistances& out) const;
+    void GetConnectionNodesByDistance(std::vector<NodePtr>& out) const;
+    // The inner points: additional points and connection nodes together.
+    void GetPointsWithDistances(PointsWithDistances& out) const;
+    void GetPointsByDistance(std::vector<NodePtr>& out) const;
+    void GetIntersectionPointsWithDistances(PointsWithDistances& out, int fromEnd) const;
+    void GetIntersectionPointsByDistance(std::vector<NodePtr>& out, int fromEnd) const;
+
+    // --- Elevations. `index` picks a terrain elevation; distances count from the given node, for null the start.
+
+    // Both append the points that have the elevation.
+    int GetTerrainProfile(int index, Profile& out, const wchar_t* fromNodeGuid) const;
+    int GetInnerTerrainProfile(int index, Profile& out, const wchar_t* fromNodeGuid, int additionalPointsOnly) const;
+    // 1 when the neighbours on both sides have the elevation.
     int InterpolateElevation(int index, double distance, double* elevation, const wchar_t* fromNodeGuid) const;
+    // Among the inner points.
+    bool GetTerrainElevationRange(int index, double& minimum, double& maximum) const;
+    bool InterpolateLevelLine(double distance, double& level, const wchar_t* fromNodeGuid) const;
+
+    // --- Walks through the network. A plain junction is a node of equipment type 0.
+
+    // Adds every section that is reached through plain junctions.
+    void CollectConnectedSections(std::set<SectionPtr>& visited) const;
+    bool HasJunctionEnd() const;
+    void CollectLinkedSections(std::vector<SectionPtr>& out) const;
+    // Both append what the node is linked to, and answer the size of the vector.
+    int CountLinkedAtStart(std::vector<boost::shared_ptr<CEntity>>& out) const;
+    int CountLinkedAtEnd(std::vector<boost::shared_ptr<CEntity>>& out) const;
 
     // --- Values.
 
@@ -133,6 +206,8 @@ public:
     double getRadius() override { return GetArcRadius(); }
 
 private:
+    bool IsStraightOrArc() const { return m_kind == SectionKind::kStraight || m_kind == SectionKind::kArc; }
+
     int m_kind = SectionKind::kStraight;
     int m_axisFlag = 0;
     CString m_startNodeGuid;
