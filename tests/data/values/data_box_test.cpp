@@ -13,7 +13,7 @@ namespace {
 #define EXPECT_REFUSED(expression, message) \
     EXPECT_EQ(ThrownBy([&] { static_cast<void>(expression); }), L"Data Layer exception: " message)
 
-const CDataBox kNull;
+const CDataBox kNull{};
 const CDataBox kPoint(AcGePoint3d(1, 2, 3));
 const CDataBox kPoints(AcGePoint3dArray{{1, 2, 3}});
 const CDataBox kList(CStringArray{L"a", L"b"});

@@ -1,7 +1,7 @@
 #include "data/definitions/data_api.h"
 #include "data/definitions/data_configuration.h"
 #include "foundation/cad/entity_ptr.h"
-#include "tests/support/extended_data.h"
+#include "tests/support/chain_text.h"
 #include "tests/support/network_test.h"
 #include "topology/entities/node.h"
 
@@ -52,16 +52,14 @@ TEST_F(EntityData, AnEntityMayKeepItsValuesOnItsDrawingObject) {
     EXPECT_FALSE(GetEntityDataById(L"SYSTEMID", &node, value));
 
     node.SetObjectId(AddNode(L"N", {})->GetObjectId());
-    const auto stored = [&] {
-        return Describe(ResbufChain(CEntityPtr<AcDbEntity>(node.GetObjectId(), AcDb::kForRead)->xData()));
-    };
+    const auto stored = [&] { return ChainText(CEntityPtr<AcDbEntity>(node.GetObjectId(), AcDb::kForRead)->xData()); };
     EXPECT_TRUE(SetEntityDataById(L"SYSTEMID", &node, CDataBox(4)));
-    EXPECT_EQ(stored(), L"1001:TG_ID_SYSTEM 1071:4");
+    EXPECT_EQ(stored(), "1001=TG_ID_SYSTEM 1071=4");
     EXPECT_TRUE(node.GetPropertyMap().empty());
     EXPECT_TRUE(GetEntityDataById(L"SYSTEMID", &node, value));
     EXPECT_EQ(value.GetLong(), 4);
     EXPECT_TRUE(RemoveEntityDataById(L"SYSTEMID", &node));
-    EXPECT_EQ(stored(), L"");
+    EXPECT_EQ(stored(), "");
 }
 
 }  // namespace
