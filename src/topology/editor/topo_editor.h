@@ -5,7 +5,11 @@
 #include <utility>
 #include <vector>
 
-#include "topology/entities/entity.h"
+#include "topology/entities/node.h"
+
+namespace TevGis {
+class CNodeGfx;
+}
 
 namespace TevGis::Data {
 class CDataDefinition;
@@ -21,6 +25,13 @@ inline constexpr int kGeoPoint = 3;
 inline constexpr int kAxisPoint = 4;
 inline constexpr int kJunction = 5;
 }  // namespace LayerKind
+
+// Where a point falls when it is projected onto a section's axis.
+namespace Projection {
+inline constexpr int kOffSection = 0;
+inline constexpr int kInside = 1;
+inline constexpr int kAtEnd = 2;
+}  // namespace Projection
 
 class ITopoEditButtonListener {
 public:
@@ -81,6 +92,87 @@ public:
     // Puts the entities' drawing objects on the layer that the system, or else the current one, has for the kind.
     static void AssignKindLayer(const std::vector<CEntity*>& entities, int kind, System::CGisSystem* system);
     static void AssignKindLayer(CEntity* entity, int kind, System::CGisSystem* system);
+
+    // --- Network entities. The entity shares the given property set, and gets the identity values that it lacks.
+    // A null name, graphics or GUID is chosen here. A refusal is an empty pointer and changes nothing.
+
+    // The node is neither stored nor drawn. Only an axis system keeps its height and lets nodes share a position.
+    NodePtr CreateNode(const AcGePoint3d& position, boost::shared_ptr<Data::CProperties> properties,
+                       System::CGisSystem* system, const wchar_t* name = nullptr, const CNodeGfx* graphics = nullptr,
+                       const wchar_t* guid = nullptr);
+    // An arc point or a radius other than 0 makes an arc. A section that cannot be drawn is still answered, but it is
+    // not stored and its nodes do not list it.
+    SectionPtr CreateSection(const NodePtr& start, const NodePtr& end, boost::shared_ptr<Data::CProperties> properties,
+                             System::CGisSystem* system, const wchar_t* name = nullptr, const wchar_t* guid = nullptr,
+                             const AcGePoint3d* arcPoint = nullptr, const double* radius = nullptr);
+    // Both make a section with a name and a GUID and nothing else.
+    SectionPtr MakeSection(const wchar_t* name);
+    void MakeVirtualSection(SectionPtr& out, const wchar_t* name);
+    // Marks the node as one that lies on the section.
+    void ConnectNodeToSection(const SectionPtr& section, const NodePtr& node);
+
+    // --- Auxiliary points. A point enters the auxiliary topology, and its section's list, once it has a symbol.
+    // A null system is the current one; null graphics are those configured for the kind of point.
+
+    // Projects the node and its terrain elevation onto the section. In an axis system, a projection that meets an end
+    // gives the elevation to the node there and makes no point.
+    NodePtr CreateAdditionalPoint(const SectionPtr& section, const CNode* node, int terrainIndex,
+                                  System::CGisSystem* system = nullptr, const wchar_t* name = nullptr,
+                                  const CNodeGfx* graphics = nullptr);
+    // Where the line from a to b crosses the section in plan; with `allowOutside` also before a and beyond b.
+    std::vector<NodePtr> CreateIntersectionPoints(const SectionPtr& section, const CNode* a, const CNode* b,
+                                                  int terrainIndex, int allowOutside,
+                                                  System::CGisSystem* system = nullptr, const wchar_t* name = nullptr,
+                                                  const CNodeGfx* graphics = nullptr);
+    // Both refuse a position at which a point of the same kind stands.
+    NodePtr CreateBoreholePoint(const AcGePoint3d& position, System::CGisSystem* system, const wchar_t* name,
+                                const CNodeGfx* graphics = nullptr, const wchar_t* guid = nullptr);
+    NodePtr CreateElevationPoint(const AcGePoint3d& position, double elevation, int terrainIndex,
+                                 System::CGisSystem* system = nullptr, const CNodeGfx* graphics = nullptr,
+                                 const wchar_t* guid = nullptr);
+
+    // --- Geometry in plan.
+
+    // Answers a Projection; `out` keeps the point's height. The ends of a straight section count only while the
+    // current system is an axis system.
+    static int ProjectOntoSectionAxis(const CSection* section, const AcGePoint3d& point, AcGePoint3d& out);
+    // The point of the line through a and b that lies over `point`; a when the line is vertical.
+    static AcGePoint3d InterpolateAlongSegment(const AcGePoint3d& a, const AcGePoint3d& b, const AcGePoint2d& point,
+                                               AcGePoint3d& out);
+    int IsSectionEndPoint(const SectionPtr& section, double x, double y) const;
+    int IsXCoordinateUnused(const std::vector<AcGePoint3d>& points, double x) const;
+
+    // --- Drawing objects. With `setLayer` they go on the layer that the system has for them.
+
+    // Each inserts a labelled symbol for every point, and answers 1 when there was at least one. Old symbols stay.
+    int CreateAdditionalPointSymbols(const std::vector<NodePtr>& points, System::CGisSystem* system,
+                                     const CNodeGfx* graphics, int setLayer);
+    int CreateBoreholeSymbols(const std::vector<NodePtr>& points, System::CGisSystem* system, const CNodeGfx* graphics,
+                              int setLayer);
+    int CreateElevationPointSymbols(const std::vector<NodePtr>& points, System::CGisSystem* system,
+                                    const CNodeGfx* graphics, int setLayer);
+    int CreateIntersectionPointSymbols(const std::vector<NodePtr>& points, System::CGisSystem* system,
+                                       const CNodeGfx* graphics, int setLayer);
+    // By the point's node type, and without a layer. Answers whether that is one of the four above.
+    int CreatePointSymbol(const NodePtr& point, const CNodeGfx* graphics, System::CGisSystem* system);
+    int CreateSectionDrawing(const SectionPtr& section, System::CGisSystem* system, int setLayer);
+
+    // Gives the node's block reference the block for its type. Graphics that are chosen here become its equipment type.
+    int UpdateNodeSymbol(const NodePtr& node, const CNodeGfx* graphics, System::CGisSystem* system, int setLayer);
+    // Turns the plain nodes that have exactly two sections into pass-through nodes.
+    void UpdatePassThroughNodes(const std::vector<NodePtr>* nodes, System::CGisSystem* system);
+    void MarkSSNodes(const std::vector<NodePtr>& nodes);
+    double GetNodeSymbolRotation(const NodePtr& node) const { return node->GetSymbolRotation(); }
+
+    // --- Erasing. A point leaves the drawing, the auxiliary topology and the "IP" lists of its parents.
+
+    void EraseAuxPoints(const std::vector<NodePtr>& points);
+    // The intersection points.
+    void EraseSectionPoints(const SectionPtr& section);
+    void EraseSectionsPoints(const std::vector<SectionPtr>& sections);
+    // The entity stays in its topology.
+    bool EraseDrawingObject(const NodePtr& node);
+    bool EraseDrawingObject(const SectionPtr& section);
 
 private:
     static inline int s_networkUpdateOpen = 0;
