@@ -63,8 +63,9 @@ CatalogPtr CCatalogManager::GetCatalog(const CCatalogMetadata& kind, int fromLib
     } else if (!ReadCatalogFromDrawing(catalog, reference)) {
         catalog = boost::make_shared<CCatalog>(reference);
     }
-    // A text that belongs to another kind must not take the place of that kind's own catalog.
-    if (catalog->GetReference() == reference) cache.try_emplace(reference, catalog);
+    // A drawing's text of another kind is read again each time. A library is not: kinds may share one file, and it
+    // would be parsed for every entity whose item is missing.
+    if (!ofDocument || catalog->GetReference() == reference) cache.try_emplace(reference, catalog);
     return catalog;
 }
 
