@@ -3,6 +3,7 @@
 #include <boost/make_shared.hpp>
 
 #include "data/config/module_configuration.h"
+#include "foundation/store/shared_lookup.h"
 #include "foundation/xml/xml_escaping.h"
 #include "foundation/xml/xml_stream.h"
 
@@ -14,8 +15,7 @@ void CTopology::SetMsgNameUI(int message) {
 }
 
 CTopology::NodeGfxPtr& CTopology::GetAuxNodeGfx(NodeGfxPtr& out, int nodeType) const {
-    const auto found = m_auxNodeGfx.find(static_cast<uint32_t>(nodeType));
-    return out = found == m_auxNodeGfx.end() ? nullptr : found->second;
+    return out = FindShared(m_auxNodeGfx, static_cast<uint32_t>(nodeType));
 }
 
 void CTopology::CopyTo(CTopology& target) const {

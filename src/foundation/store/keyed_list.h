@@ -6,6 +6,7 @@
 #include <map>
 #include <tuple>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include <boost/shared_ptr.hpp>
@@ -24,9 +25,9 @@ public:
     using Pointer = boost::shared_ptr<Item>;
 
     // Always appends. A key that is taken keeps its item, so the new one may be in the list alone.
-    void Add(const Pointer& item) {
-        m_items.push_back(item);
+    void Add(Pointer item) {
         Enter(item);
+        m_items.push_back(std::move(item));
     }
 
     // Adds the item only when none of its keys is taken.
