@@ -1,6 +1,7 @@
 // The one editing service of the network topology.
 #pragma once
 
+#include <map>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -32,6 +33,13 @@ inline constexpr int kOffSection = 0;
 inline constexpr int kInside = 1;
 inline constexpr int kAtEnd = 2;
 }  // namespace Projection
+
+// Where SetSectionLevelAtNode takes the level from, and which end gets it.
+namespace LevelMode {
+inline constexpr int kBelowTerrain = 1;
+inline constexpr int kGradientAtOtherEnd = 2;
+inline constexpr int kGradientAtNode = 3;
+}  // namespace LevelMode
 
 class ITopoEditButtonListener {
 public:
@@ -174,6 +182,52 @@ public:
     bool EraseDrawingObject(const NodePtr& node);
     bool EraseDrawingObject(const SectionPtr& section);
 
+    // --- Elevations and level lines. `index` picks a terrain elevation; empty entries of a list are skipped.
+
+    // 0 without a node.
+    int SetNodeTerrainElevation(const NodePtr& node, double elevation, int index);
+    // Spreads the fall evenly over a chain in which node i starts section i, and over the nodes that lie on its
+    // sections. Without a length, all get the start elevation.
+    void DistributeTerrainElevation(const std::vector<NodePtr>& nodes, const std::vector<SectionPtr>& sections,
+                                    double startElevation, double endElevation, int index);
+    // Makes the elevations null that were derived from two other nodes. Answers 0.
+    int ClearInterpolatedElevations(const std::vector<NodePtr>& nodes);
+    // Below the terrain, and only with `useTerrain`, the node's end gets its elevation - (depth - upper). A gradient
+    // falls from `upper` to `lower` over the distance between the other node and `reference`: by the section's share of
+    // that fall, the node's end lies above `lower`, or the other end below `upper`.
+    void SetSectionLevelAtNode(const SectionPtr& section, const NodePtr& node, const AcGePoint3d& reference, int mode,
+                               const int* index, double depth, int useTerrain, double upper, double lower);
+    // Judged by the section before, or for the first by the one after. A section alone goes by its additional points.
+    bool IsSectionReversedInPath(const std::vector<SectionPtr>& path, int position) const;
+
+    // Appends the terrain and the level line along a chain, whichever way its sections run. A point without the value
+    // keeps its own height. Answers the number of sections.
+    static int BuildProfileLines(const std::vector<SectionPtr>& sections, AcGePoint3dArray& terrainLine,
+                                 AcGePoint3dArray& levelLine, int terrainIndex);
+
+    // --- Pipes that are no part of the network.
+
+    // Makes a virtual section of a line, or of the piece of a polyline that the node lies on. False when the curve
+    // lacks its pipe data or has no such piece; `out` stays as it was only when the handle names no entity.
+    bool CreateVirtualSectionFromCurve(SectionPtr& out, std::wstring_view handle, const CNode* node);
+
+    // --- The additional points that were derived from a node, as of the last rebuild.
+
+    void RebuildPointReferences();
+    // Appends them, and answers the size of the vector.
+    int GetReferencingPoints(const NodePtr& node, std::vector<NodePtr>& out) const;
+    void RemovePointReference(const NodePtr& node, const NodePtr& point);
+    // Both show with temporary vectors what the points were derived from.
+    void DrawPointReferences(const std::vector<NodePtr>& points, int color) const;
+    void DrawSectionPointReferences(const std::vector<SectionPtr>& sections, int color) const;
+
+    // --- Extended data for other programs.
+
+    // Appends the drawing objects that carry data of a 3D view. Answers RTNORM.
+    int SelectEntitiesWith3DView(AcDbObjectIdArray& ids) const;
+    // Writes the values that "configVRMData.xml" names on each entity's drawing objects. Answers 0.
+    int ExportValuesAsExtendedData(const std::map<boost::shared_ptr<CEntity>, AcDbObjectIdArray>& entities) const;
+
 private:
     static inline int s_networkUpdateOpen = 0;
     static inline int s_pointUpdateOpen = 0;
@@ -186,6 +240,7 @@ private:
     Definition m_equipmentType;
     Definition m_branchName;
     Definition m_arrayName;
+    std::multimap<NodePtr, NodePtr> m_pointReferences;  // From a node to each point that refers to it.
 };
 
 // Whether a change of a section's value of that definition id concerns the sections that cross it.

@@ -11,7 +11,8 @@ class CDataDefinition;
 
 namespace TevGis::Topology {
 
-// Terrain elevations are numbered from 1.
+// How terrain elevations are numbered.
+inline constexpr int kFirstTerrainIndex = 1;
 inline constexpr int kTerrainElevationCount = 10;
 
 // A getter answers null when the data configuration holds no definition of its id.

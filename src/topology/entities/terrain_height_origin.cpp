@@ -14,7 +14,7 @@ constexpr wchar_t kSeparator = L'\u00A9';
 enum Piece { kId, kKind, kFirstText, kSecondText };
 
 bool IsKindWithoutTexts(int kind) {
-    return kind == 4 || kind == 8;
+    return kind == CTerrainHeightOrigin::kSpreadAlongChain || kind == 8;
 }
 
 }  // namespace

@@ -9,8 +9,10 @@ namespace TevGis::Topology {
 
 class CTerrainHeightOrigin {
 public:
-    // The only kind whose two texts are stored.
+    static constexpr int kSetDirectly = 1;
+    // Derived from two nodes. The only kind whose two texts, which name them, are stored.
     static constexpr int kKindWithTexts = 2;
+    static constexpr int kSpreadAlongChain = 4;
 
     CTerrainHeightOrigin() = default;
     CTerrainHeightOrigin(int kind, int id, const CString& first, const CString& second)
