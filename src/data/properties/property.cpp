@@ -1,5 +1,6 @@
 #include "data/properties/property.h"
 
+#include <array>
 #include <functional>
 #include <unordered_set>
 
@@ -19,6 +20,16 @@ CString SharedName(std::wstring_view name) {
 
     if (const auto found = names.find(name); found != names.end()) return *found;
     return names.size() < kMostSharedNames ? *names.emplace(name).first : CString(name);
+}
+
+// Most long values of a network are the same few catalog references, so a text that was read lately is shared too.
+const CString& SharedText(const CString& text) {
+    constexpr size_t kRecentTexts = 1024;
+    static std::array<CString, kRecentTexts> recent;
+
+    CString& shared = recent[std::hash<CString>()(text) % kRecentTexts];
+    if (shared != text) shared = text;
+    return shared;
 }
 
 }  // namespace
@@ -41,6 +52,7 @@ int CProperty::ReadXml(XmlElement element) {
     CString buffer;
     m_name = SharedName(element.Attribute(L"t", buffer));
     m_value = ReadTaggedAttribute(element, L"v");
+    if (m_value.HasValue() && m_value.GetType() == kTextKind) m_value.SetString(SharedText(m_value.GetString()));
     return element ? 1 : 0;
 }
 

@@ -4,6 +4,7 @@
 
 #include "data/definitions/data_configuration.h"
 #include "foundation/cad/entity_ptr.h"
+#include "foundation/xml/xml_document.h"
 #include "foundation/xml/xml_stream.h"
 #include "host/database/entities/curve.h"
 #include "topology/editor/topo_editor.h"
@@ -186,13 +187,24 @@ CString CEntity::PropertiesToXml() const {
     return m_properties->ToXml(xml);
 }
 
-void CEntity::ReadIdentity(XmlElement element, CGuidPool& guids) {
+int CEntity::ReadElement(const CString& text, std::wstring_view name) {
+    const CXmlDocument document(text);
+    const XmlElement element = document.Root(name);
+    if (!element) return 0;
+
+    CGuidPool guids;
+    ReadAttributes(element, guids);
+    ReadChildren(element, guids);
+    return 1;
+}
+
+void CEntity::ReadAttributes(XmlElement element, CGuidPool& guids) {
     SetGuid(guids.Read(element, L"g"));
     SetHandle(element.Attribute(L"h"));
 }
 
-void CEntity::ReadProperties(XmlElement properties) {
-    m_properties->ReadXml(properties);
+void CEntity::ReadChildren(XmlElement element, CGuidPool& /*guids*/) {
+    m_properties->ReadXml(element.Child(L"ps"));
 }
 
 }  // namespace TevGis::Topology

@@ -40,6 +40,7 @@ public:
     virtual AcDbObjectId GetObjectId() const { return m_objectId; }
     virtual void WriteXml(std::wostream& out) const = 0;
     virtual CString ToXml() const;
+    virtual void Reserved5() {}
     virtual bool GetMidPoint(AcGePoint3d& /*out*/) const { return false; }
     // An entity that answers other than 0 keeps its values on the drawing object that GetReservedObjectId names.
     virtual int Reserved7() const { return 0; }
@@ -47,6 +48,10 @@ public:
     virtual int GetEntityKind() const { return 0; }
     // The entity keeps the curve.
     virtual AcDbCurve* GetAxisCurve() { return m_axisCurve.get(); }
+
+    // The two halves of reading the entity's element. Here they read the GUID and handle, and the properties.
+    virtual void ReadAttributes(XmlElement element, CGuidPool& guids);
+    virtual void ReadChildren(XmlElement element, CGuidPool& guids);
 
     const CString& GetGuid() const { return m_guid; }
     void SetGuid(const CString& guid) { m_guid = guid; }
@@ -106,10 +111,8 @@ protected:
     // An empty list removes the property.
     void SetOrRemoveList(std::wstring_view key, const CStringArray& items);
 
-    // Takes the GUID and the handle from the element.
-    void ReadIdentity(XmlElement element, CGuidPool& guids);
-    // Adds the properties of a "ps" element.
-    void ReadProperties(XmlElement properties);
+    // Reads the text's first top-level element of that name; 0 when there is none.
+    int ReadElement(const CString& text, std::wstring_view name);
 
     std::unique_ptr<AcDbCurve> m_axisCurve;
 

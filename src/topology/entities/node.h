@@ -54,10 +54,9 @@ public:
 
     void WriteXml(std::wostream& out) const override;
     // 0 when the text has no such element.
-    virtual int ReadXml(const CString& text);
-    // The two halves of reading an element.
-    void ReadAttributes(XmlElement element, CGuidPool& guids);
-    void ReadChildren(XmlElement element, CGuidPool& guids);
+    virtual int ReadXml(const CString& text) { return ReadElement(text, L"n"); }
+    void ReadAttributes(XmlElement element, CGuidPool& guids) override;
+    void ReadChildren(XmlElement element, CGuidPool& guids) override;
 
     // --- Connected sections. Lists are appended to, in GUID order.
 

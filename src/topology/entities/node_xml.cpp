@@ -2,7 +2,6 @@
 #include <boost/smart_ptr/make_shared_object.hpp>
 
 #include "data/values/tagged_attribute.h"
-#include "foundation/xml/xml_document.h"
 #include "foundation/xml/xml_escaping.h"
 #include "foundation/xml/xml_stream.h"
 #include "topology/entities/guid_pool.h"
@@ -22,19 +21,8 @@ void CNode::WriteXml(std::wostream& out) const {
     out << L"</css></n>";
 }
 
-int CNode::ReadXml(const CString& text) {
-    const CXmlDocument document(text);
-    const XmlElement element = document.Root(L"n");
-    if (!element) return 0;
-
-    CGuidPool guids;
-    ReadAttributes(element, guids);
-    ReadChildren(element, guids);
-    return 1;
-}
-
 void CNode::ReadAttributes(XmlElement element, CGuidPool& guids) {
-    ReadIdentity(element, guids);
+    CEntity::ReadAttributes(element, guids);
     m_position = Data::ReadTaggedAttribute(element, L"pos").GetPoint();
     m_nodeType = element.Int(L"nt");
     // A flag is set by its presence, whatever it says.
@@ -43,9 +31,10 @@ void CNode::ReadAttributes(XmlElement element, CGuidPool& guids) {
 }
 
 void CNode::ReadChildren(XmlElement element, CGuidPool& guids) {
-    const XmlElement properties = element.Child(L"ps");
-    ReadProperties(properties);
+    CEntity::ReadChildren(element, guids);
 
+    // The sections count only behind the properties.
+    const XmlElement properties = element.Child(L"ps");
     const XmlElement sections = properties ? properties.NextSibling(L"css") : element.Child(L"css");
     for (const XmlElement section : sections.Children(L"cs")) {
         AddConnectedSection(boost::make_shared<CConnectedSection>(guids.Read(section, L"g")));

@@ -49,10 +49,8 @@ public:
 
     void WriteXml(std::wostream& out) const override;
     // 0 when the text has no such element.
-    virtual int ReadXml(const CString& text);
-    // The two halves of reading an element.
-    void ReadAttributes(XmlElement element, CGuidPool& guids);
-    void ReadChildren(XmlElement element, CGuidPool& guids);
+    virtual int ReadXml(const CString& text) { return ReadElement(text, L"s"); }
+    void ReadAttributes(XmlElement element, CGuidPool& guids) override;
 
     // --- The two nodes. A missing one is an empty pointer, false, or the origin.
 

@@ -1,5 +1,4 @@
 // A section as an "s" element.
-#include "foundation/xml/xml_document.h"
 #include "foundation/xml/xml_stream.h"
 #include "topology/entities/guid_pool.h"
 #include "topology/entities/section.h"
@@ -15,19 +14,8 @@ void CSection::WriteXml(std::wostream& out) const {
     out << L"</s>";
 }
 
-int CSection::ReadXml(const CString& text) {
-    const CXmlDocument document(text);
-    const XmlElement element = document.Root(L"s");
-    if (!element) return 0;
-
-    CGuidPool guids;
-    ReadAttributes(element, guids);
-    ReadChildren(element, guids);
-    return 1;
-}
-
 void CSection::ReadAttributes(XmlElement element, CGuidPool& guids) {
-    ReadIdentity(element, guids);
+    CEntity::ReadAttributes(element, guids);
     m_startNodeGuid = guids.Read(element, L"sn");
     m_endNodeGuid = guids.Read(element, L"en");
     if (!element.Raw(L"r").empty()) {
@@ -36,10 +24,6 @@ void CSection::ReadAttributes(XmlElement element, CGuidPool& guids) {
     }
     // The flag is set by its presence, whatever it says.
     m_axisFlag = !element.Raw(L"ax").empty();
-}
-
-void CSection::ReadChildren(XmlElement element, CGuidPool& /*guids*/) {
-    ReadProperties(element.Child(L"ps"));
 }
 
 }  // namespace TevGis::Topology
