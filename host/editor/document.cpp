@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "host/editor/graphics.h"
+
 namespace {
 
 AcApDocManager* livingManager = nullptr;
@@ -13,6 +15,11 @@ AcApDocManager processManager;
 
 AcApDocManager* acDocManagerPtr() {
     return livingManager;
+}
+
+void AcApDocument::Regen() {
+    ++m_regens;
+    acedRedraw(nullptr, kRedrawUnhighlight);
 }
 
 AcApDocManager::AcApDocManager() {

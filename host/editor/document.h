@@ -24,8 +24,8 @@ public:
     AcAp::DocLockMode lockMode() const { return m_locks > 0 ? AcAp::kWrite : AcAp::kNotLocked; }
     int lockCount() const { return m_locks; }
 
-    // The document's automation method: redraws the drawing, which without a screen is only counted.
-    void Regen() { ++m_regens; }
+    // The document's automation method: redraws the drawing, which wipes the temporary vectors and is counted.
+    void Regen();
     int regenCount() const { return m_regens; }
 
 private:

@@ -44,6 +44,17 @@ TEST_F(DrawingAccessTest, LockNestsAndReleasesTheDocumentThatItLocked) {
     EXPECT_EQ(first->lockCount(), 0);
 }
 
+TEST_F(DrawingAccessTest, TheInteractionLockCountsOnItsOwn) {
+    const CDocumentLock outer;
+    Interaction::UnlockDocument();
+    {
+        const Interaction::CDocumentLock first;
+        const Interaction::CDocumentLock nested;
+        EXPECT_EQ(Document()->lockCount(), 2);
+    }
+    EXPECT_EQ(Document()->lockCount(), 1);
+}
+
 TEST_F(DrawingAccessTest, SwitchWorksInASideDatabaseForItsScope) {
     AcDbObjectId sideId;
     {
