@@ -1,11 +1,11 @@
 // The axis of a section: its shape, and the lengths and points along it.
 #include <memory>
 
+#include "foundation/cad/arc_geometry.h"
 #include "foundation/cad/entity_ptr.h"
+#include "foundation/interaction/current_view.h"
 #include "host/database/entities/arc.h"
 #include "host/database/entities/line.h"
-#include "host/editor/system_variables.h"
-#include "host/editor/view.h"
 #include "host/geometry/arc.h"
 #include "topology/entities/section.h"
 #include "topology/entities/section_arc.h"
@@ -14,8 +14,6 @@
 namespace TevGis::Topology {
 
 namespace {
-
-constexpr double kSamePoint = 0.0001;
 
 // Nothing for a section that is straight, or is measured as if it were.
 std::optional<SectionArc> ArcOf(const CSection& section) {
@@ -83,7 +81,7 @@ int CSection::GetDistanceAlongAxis(const AcGePoint3d& point, double& distance) c
 
     // An arc is measured on the circle through the point, where the point and the ends span one.
     const AcGePoint3d end = GetEndPoint();
-    if (point.distanceTo(start) < kSamePoint || point.distanceTo(end) < kSamePoint) return Acad::eOk;
+    if (point.distanceTo(start) < kNegligible || point.distanceTo(end) < kNegligible) return Acad::eOk;
     const AcGeCircArc3d through(start, point, end);
     if (through.radius() > 0.0) {
         distance = through.radius() * (point - through.center()).angleTo(start - through.center());
@@ -179,15 +177,13 @@ double CSection::GetDistanceFromStart(const AcGePoint3d& point) const {
 
     AcGePoint3d curveEnd;
     const bool runsBackwards =
-        curve->getEndPoint(curveEnd) == Acad::eOk && curveEnd.distanceTo(GetStartPoint()) < kSamePoint;
+        curve->getEndPoint(curveEnd) == Acad::eOk && curveEnd.distanceTo(GetStartPoint()) < kNegligible;
     return runsBackwards ? GetPlanLength() - distance : distance;
 }
 
 void CSection::OffsetPointsByPixels(const AcGePoint3dArray& points, AcGePoint3dArray& left, AcGePoint3dArray& right,
                                     int pixels) {
-    CRect view;
-    acedGetAcadDwgView()->GetClientRect(&view);
-    const double offset = SystemVariable<double>(L"VIEWSIZE") / view.Height() * pixels;
+    const double offset = GetPixelSize() * pixels;
     for (int i = 0; i + 1 < points.length(); ++i) {
         const AcGeVector3d side = (points[i + 1] - points[i]).crossProduct(AcGeVector3d::kZAxis).normal() * offset;
         for (const AcGePoint3d& point : {points[i], points[i + 1]}) {

@@ -1,0 +1,62 @@
+// The whole road, as a user takes it: kestil-host, the module beside it, a drawing and a command.
+#include <gmock/gmock.h>
+
+#include "host/database/entities/point.h"
+#include "host/os/files.h"
+#include "host/os/format.h"
+#include "tests/support/drawing_test.h"
+
+using testing::MatchesRegex;
+
+namespace {
+
+class TestCommandTest : public DrawingTest {
+protected:
+    // Runs "test" on a drawing with these stored texts. Each %s of the topology becomes the handle of an entity.
+    ProgramResult RunOn(std::wstring_view systems, std::wstring_view topology) {
+        const auto handle = [] { return AddToModelSpace(new AcDbPoint()).handle().ascii(); };
+        StoreText(L"TEVGIS_SYSTEMS", L"SYSTEM_DEFINITION", systems);
+        StoreText(L"TEVX_NETWORKTOPOLOGY", L"XML", FormatText(topology, handle()));
+        return RunHost({NativePath(SaveDrawing()), "test"});
+    }
+};
+
+constexpr std::wstring_view kOneSystem = LR"(<gisSystems><gisSystem id="1"/></gisSystems>)";
+
+}  // namespace
+
+TEST_F(TestCommandTest, PrintsTheNetworksOfDrawingsFromAnotherProgram) {
+    for (const std::string drawing : {"tests/drawings/town", "tests/drawings/town-compressed"}) {
+        const ProgramResult result = RunHost({NativePath(SourcePath(drawing + ".dxf")), "test"});
+        EXPECT_EQ(result.out, "\n" + ReadFileBytes(SourcePath(drawing + ".txt")).value()) << drawing;
+        EXPECT_EQ(result.err, "");
+        EXPECT_EQ(result.exitCode, 0);
+    }
+}
+
+TEST_F(TestCommandTest, AClientModuleReadsThroughTheConnector) {
+    const ProgramResult result = RunHost(
+        {"--module", BuiltFile("ListNetwork.arx"), NativePath(SourcePath("examples/mill-lane.dxf")), "network"});
+    EXPECT_EQ(result.out,
+              "\nMill Lane: 4 sections"
+              "\n  S1 falls 0.45 m\n  S2 falls 0.55 m\n  S3 falls 0.75 m\n  S4 falls 0.40 m\n");
+    EXPECT_EQ(result.exitCode, 0);
+}
+
+TEST_F(TestCommandTest, ASectionWithoutNodesOrPipeIsStillListed) {
+    const std::wstring_view topology =
+        LR"(<tpl><ss><s g="G" h="%s" sn="gone" en="gone"><ps><p t="TG_ID_SYSTEM" v="50031"/>)"
+        LR"(<p t="TG_NAME" v="5005S1"/></ps></s></ss></tpl>)";
+    EXPECT_EQ(RunOn(kOneSystem, topology).out, "\nSection S1, N1 = , N2 =  - Pipe not set!\n");
+    EXPECT_EQ(RunOn(L"<gisSystems/>", topology).out, "");
+}
+
+TEST_F(TestCommandTest, UnusableDataGivesOneClearLineAndAFailure) {
+    const ProgramResult newer = RunOn(LR"(<gisSystems version="2"/>)", L"");
+    EXPECT_THAT(newer.err, MatchesRegex("[^\n]*Configuration file exception[^\n]*newer than application\n"));
+    EXPECT_NE(newer.exitCode, 0);
+
+    const ProgramResult badPosition = RunOn(kOneSystem, LR"(<tpl><ns><n g="G" h="%s" pos="50011.5"/></ns></tpl>)");
+    EXPECT_THAT(badPosition.err, MatchesRegex("[^\n]*Data Layer exception[^\n]*Invalid operation\n"));
+    EXPECT_NE(badPosition.exitCode, 0);
+}
