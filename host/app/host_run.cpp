@@ -5,6 +5,7 @@
 #include <exception>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "host/editor/command_line.h"
 #include "host/editor/document.h"
@@ -15,7 +16,8 @@
 
 namespace {
 
-// Passes printed text on unchanged, and ends the last line.
+// Modules begin a line with a line break, where a terminal ends one with it. So the break before the first line is
+// left out and the last line gets one; all else passes unchanged.
 class StandardOutput {
 public:
     StandardOutput() {
@@ -34,10 +36,12 @@ public:
 private:
     void Write(std::string_view bytes) {
         if (bytes.empty()) return;
+        if (!std::exchange(m_hasBegun, true) && bytes.front() == '\n') return Write(bytes.substr(1));
         std::fwrite(bytes.data(), 1, bytes.size(), stdout);
         m_inLine = bytes.back() != '\n';
     }
 
+    bool m_hasBegun = false;
     bool m_inLine = false;
 };
 

@@ -28,7 +28,7 @@ constexpr std::wstring_view kOneSystem = LR"(<gisSystems><gisSystem id="1"/></gi
 TEST_F(TestCommandTest, PrintsTheNetworksOfDrawingsFromAnotherProgram) {
     for (const std::string drawing : {"tests/drawings/town", "tests/drawings/town-compressed"}) {
         const ProgramResult result = RunHost({NativePath(SourcePath(drawing + ".dxf")), "test"});
-        EXPECT_EQ(result.out, "\n" + ReadFileBytes(SourcePath(drawing + ".txt")).value()) << drawing;
+        EXPECT_EQ(result.out, ReadFileBytes(SourcePath(drawing + ".txt")).value()) << drawing;
         EXPECT_EQ(result.err, "");
         EXPECT_EQ(result.exitCode, 0);
     }
@@ -38,7 +38,7 @@ TEST_F(TestCommandTest, AClientModuleReadsThroughTheConnector) {
     const ProgramResult result = RunHost(
         {"--module", BuiltFile("ListNetwork.arx"), NativePath(SourcePath("examples/mill-lane.dxf")), "network"});
     EXPECT_EQ(result.out,
-              "\nMill Lane: 4 sections"
+              "Mill Lane: 4 sections"
               "\n  S1 falls 0.45 m\n  S2 falls 0.55 m\n  S3 falls 0.75 m\n  S4 falls 0.40 m\n");
     EXPECT_EQ(result.exitCode, 0);
 }
@@ -47,7 +47,7 @@ TEST_F(TestCommandTest, ASectionWithoutNodesOrPipeIsStillListed) {
     const std::wstring_view topology =
         LR"(<tpl><ss><s g="G" h="%s" sn="gone" en="gone"><ps><p t="TG_ID_SYSTEM" v="50031"/>)"
         LR"(<p t="TG_NAME" v="5005S1"/></ps></s></ss></tpl>)";
-    EXPECT_EQ(RunOn(kOneSystem, topology).out, "\nSection S1, N1 = , N2 =  - Pipe not set!\n");
+    EXPECT_EQ(RunOn(kOneSystem, topology).out, "Section S1, N1 = , N2 =  - Pipe not set!\n");
     EXPECT_EQ(RunOn(L"<gisSystems/>", topology).out, "");
 }
 
