@@ -81,3 +81,7 @@ constexpr AcGePoint2d InPlan(const AcGePoint3d& point) {
 constexpr AcGePoint3d AtHeight(const AcGePoint2d& point, double z) {
     return {point.x, point.y, z};
 }
+
+constexpr AcGePoint3d OnGround(const AcGePoint3d& point) {
+    return {point.x, point.y, 0.0};
+}

@@ -18,6 +18,7 @@ public:
     double rotation() const { return m_rotation; }
     AcGeVector3d normal() const { return m_normal; }
     AcGeScale3d scaleFactors() const { return m_scale; }
+    Acad::ErrorStatus setBlockTableRecord(AcDbObjectId blockId) { return Assign(m_blockId, blockId); }
     Acad::ErrorStatus setPosition(const AcGePoint3d& position) { return Assign(m_position, position); }
     Acad::ErrorStatus setRotation(double angle) { return Assign(m_rotation, angle); }
     Acad::ErrorStatus setNormal(const AcGeVector3d& normal);

@@ -40,10 +40,6 @@ AcGeVector3d Polar(double radius, double angle) {
     return {radius * std::cos(angle), radius * std::sin(angle), 0.0};
 }
 
-AcGePoint3d OnGround(const AcGePoint3d& point) {
-    return {point.x, point.y, 0.0};
-}
-
 // From the start to less than two steps before the end. The running angle can jump over an end that lies where it
 // wraps, so the arc's sweep bounds the walk too.
 AcGePoint3dArray StepAlongArc(const AcGePoint3d& centre, double radius, double startAngle, double endAngle) {

@@ -1,8 +1,8 @@
 // Puts the drawing objects of entities on the layer that their system has for their kind.
-#include "foundation/cad/entity_ptr.h"
+#include "topology/editor/drawing_objects.h"
+#include "topology/editor/editing_steps.h"
 #include "topology/editor/topo_editor.h"
 #include "topology/systems/gis_system.h"
-#include "topology/systems/system_manager.h"
 
 namespace TevGis::Topology {
 
@@ -10,11 +10,11 @@ namespace {
 
 const System::CGisSystemLayer* FindKindLayer(System::CGisSystem& system, int kind) {
     switch (kind) {
-    case LayerKind::kMainAlignment: return system.FindLayer(L"MALIGNMENT");
-    case LayerKind::kCrossAxis: return system.FindLayer(L"CROSSAXES");
-    case LayerKind::kGeoPoint: return system.FindLayer(L"GEOPOINT");
-    case LayerKind::kAxisPoint: return system.FindLayer(L"AXISPOINT");
-    case LayerKind::kJunction: return system.FindLayer(L"JUNCTION");
+    case LayerKind::kMainAlignment: return system.FindLayer(LayerReference::kMainAlignment);
+    case LayerKind::kCrossAxis: return system.FindLayer(LayerReference::kCrossAxis);
+    case LayerKind::kGeoPoint: return system.FindLayer(LayerReference::kGeoPoint);
+    case LayerKind::kAxisPoint: return system.FindLayer(LayerReference::kAxisPoint);
+    case LayerKind::kJunction: return system.FindLayer(LayerReference::kJunction);
     default: return nullptr;
     }
 }
@@ -22,13 +22,13 @@ const System::CGisSystemLayer* FindKindLayer(System::CGisSystem& system, int kin
 }  // namespace
 
 void CTopoEditor::AssignKindLayer(const std::vector<CEntity*>& entities, int kind, System::CGisSystem* system) {
-    if (!system) system = System::CSystemManager::GetInstance()->GetCurrentSystem();
+    system = GivenOrCurrent(system);
     const System::CGisSystemLayer* layer = system ? FindKindLayer(*system, kind) : nullptr;
     if (!layer) return;
 
     for (const CEntity* entity : entities) {
         const CEntityPtr<AcDbEntity> object(entity->GetObjectId(), AcDb::kForWrite);
-        if (object) object->setLayer(layer->GetName());
+        if (object) PutOnLayer(*object, layer);
     }
 }
 

@@ -41,7 +41,8 @@ constexpr std::wstring_view kUncopiedDefinitions[] = {L"ENTITY_NAME",
                                                       L"EQT",
                                                       L"LABEL_ANGLE_SECTIONEND",
                                                       L"IP"};
-constexpr std::wstring_view kUncopiedKeys[] = {L"EQT", Key::kAdditionalPoints, L"LD", L"CP", L"ACH_CATCH_HANDLE"};
+constexpr std::wstring_view kUncopiedKeys[] = {Key::kEquipmentType, Key::kAdditionalPoints, L"LD", L"CP",
+                                               L"ACH_CATCH_HANDLE"};
 
 const CString& NameKey() {
     return CTopoEditor::GetInstance()->GetEntityNameDefinition()->GetEedTag();

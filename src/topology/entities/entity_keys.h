@@ -11,6 +11,7 @@ inline constexpr std::wstring_view kSS = L"SS";
 
 // Of nodes.
 inline constexpr std::wstring_view kConnectionSection = L"CS";
+inline constexpr std::wstring_view kEquipmentType = L"EQT";
 inline constexpr std::wstring_view kGpType = L"GPT";
 inline constexpr std::wstring_view kAxisIntersection = L"AX_IAI";
 inline constexpr std::wstring_view kTerrainHeightOrigins = L"$THO";

@@ -26,10 +26,6 @@ AcGeCircArc3d InSpace(const SectionArc& arc, const AcGePoint3d& start, const AcG
     return {start, AtHeight(arc.Middle(), (start.z + end.z) / 2.0), end};
 }
 
-AcGePoint3d Flat(const AcGePoint3d& point) {
-    return AtHeight(InPlan(point), 0.0);
-}
-
 }  // namespace
 
 bool CSection::GetArcCenter(AcGePoint3d& center) const {
@@ -41,7 +37,7 @@ bool CSection::GetArcCenter(AcGePoint3d& center) const {
 bool CSection::GetMidPoint(AcGePoint3d& out) const {
     if (m_kind == SectionKind::kStraight) {
         const AcGePoint3d start = GetStartPoint();
-        out = Flat(start + (GetEndPoint() - start) / 2.0);
+        out = OnGround(start + (GetEndPoint() - start) / 2.0);
         return true;
     }
     const auto arc = ArcOf(*this);
@@ -127,7 +123,7 @@ AcGeVector3d CSection::GetNormalAt(double fraction) const {
     }
     AcGePoint3d point;
     GetPointAtDistance(arc->Length() * fraction, point, /*fromStart=*/1);
-    return (Flat(point) - AtHeight(arc->Center(), 0.0)).normal();
+    return (OnGround(point) - AtHeight(arc->Center(), 0.0)).normal();
 }
 
 AcGeCurve3d* CSection::CreateAxisGeometry() const {
@@ -149,7 +145,8 @@ AcDbCurve* CSection::GetAxisCurve() {
     const AcGePoint3d end = GetEndPoint();
     if (m_kind == SectionKind::kStraight) {
         const bool keepsHeights = System::CSystemManager::IsAxisLineSystem(GetSystem());
-        m_axisCurve = std::make_unique<AcDbLine>(keepsHeights ? start : Flat(start), keepsHeights ? end : Flat(end));
+        m_axisCurve =
+            std::make_unique<AcDbLine>(keepsHeights ? start : OnGround(start), keepsHeights ? end : OnGround(end));
     } else if (const auto arc = ArcOf(*this)) {
         double from = (InPlan(start) - arc->Center()).angle();
         double to = (InPlan(end) - arc->Center()).angle();
@@ -167,7 +164,8 @@ bool CSection::IsPointOnAxisInPlan(const AcGePoint3d& point, double tolerance) {
     }
     const std::unique_ptr<AcDbCurve> inPlan(projected);
     AcGePoint3d closest;
-    return inPlan->getClosestPointTo(Flat(point), closest) == Acad::eOk && tolerance > closest.distanceTo(Flat(point));
+    return inPlan->getClosestPointTo(OnGround(point), closest) == Acad::eOk &&
+           tolerance > closest.distanceTo(OnGround(point));
 }
 
 double CSection::GetDistanceFromStart(const AcGePoint3d& point) const {

@@ -31,6 +31,11 @@ CString& CNameSet::NextName(CString& out, int counterType, bool peek) {
     return out = {};
 }
 
+void CNameSet::ClaimName(const CString& name) {
+    if (m_usedNames.empty()) FillUsedNames();
+    AddUsedName(name);
+}
+
 void CNameSet::FillUsedNames() {
     ClearUsedNames();
     const auto& network = CTopologyMultiStorage::GetInstance()->GetNetworkStorage();

@@ -36,6 +36,8 @@ public:
     void FillUsedNames();
     void ClearUsedNames() { m_usedNames.clear(); }
     void AddUsedName(const CString& name) { m_usedNames.insert(name); }
+    // The same for a name that may come before the first NextName, which fills only a set that is still empty.
+    void ClaimName(const CString& name);
     void RemoveUsedName(const CString& name) { m_usedNames.erase(name); }
     bool IsNameUsed(std::wstring_view name) const { return m_usedNames.contains(name); }
 
