@@ -19,7 +19,7 @@ run: build
 	@build/release/bin/kestil-host "$(DRAWING)" test
 
 build: packages
-	$(call compile,release,kestil-host KestilInterface)
+	$(call compile,release,kestil-host KestilInterface ListNetwork)
 
 test: packages
 	$(call compile,release,all)
