@@ -5,12 +5,18 @@
 
 #include "host/geometry/point.h"
 
+namespace TevGis::Geometry {
+class CPolygonNode;
+}
+
 namespace TevGis {
 
 class CCoordinateKey {
 public:
     // At the module's coordinate precision. z does not count, and coordinates beyond 32 bits saturate.
     explicit CCoordinateKey(const AcGePoint3d& point);
+    // Of the node's point. Defined with the polygons.
+    explicit CCoordinateKey(const Geometry::CPolygonNode& node);
     // `precision` is the number of steps in one drawing unit; without a positive one, whole units are kept.
     CCoordinateKey(const AcGePoint3d& point, double precision);
 
