@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr int kHighlighted = 1;
-
 constexpr double kArcStep = 0.035;
 constexpr double kArcWrapAngle = 6.28;
 constexpr double kCircleStep = 0.086;

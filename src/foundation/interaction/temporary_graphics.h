@@ -12,6 +12,9 @@ class AcDbCircle;
 class AcDbLine;
 class AcDbPolyline;
 
+// As a highlight argument.
+inline constexpr int kHighlighted = 1;
+
 // ---- Shapes. Anything but null as the last argument suppresses the drawing.
 
 void DrawLineTemporary(const AcGePoint3d& from, const AcGePoint3d& to, int color, int highlight,
