@@ -73,7 +73,7 @@ boost::shared_ptr<CPropertyEx>& CreatePropertyEx(
     const CDataBox& defaultValue, const CDataBox& defaultHiddenValue, int readOnly,
     const std::vector<std::pair<CDataBox, CDataBox>>* pickList, const wchar_t* dep, const wchar_t* p) {
     const auto property = boost::make_shared<CPropertyEx>();
-    property->SetOrder(category->GetMaxPropertyOrder() + 1);
+    property->SetOrder(OrderAfter(category->GetMaxPropertyOrder()));
     property->SetName(key);
     property->SetValue(value);
     property->SetHiddenValue(hiddenValue);
