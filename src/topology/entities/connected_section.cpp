@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "foundation/xml/xml_escaping.h"
 #include "host/os/format.h"
 
 namespace TevGis::Topology {
@@ -11,7 +12,7 @@ void CConnectedSection::WriteXml(std::wostream& out) const {
 }
 
 CString CConnectedSection::ToXml() const {
-    return FormatText(LR"(<cs g="%s"/>)", m_sectionGuid);
+    return FormatText(LR"(<cs g="%s"/>)", EscapeXmlAttribute(m_sectionGuid));
 }
 
 }  // namespace TevGis::Topology

@@ -11,7 +11,8 @@ namespace TevGis::Topology {
 
 void CNode::WriteXml(std::wostream& out) const {
     const CString position = EncodeXmlValue(Data::CDataBox(m_position).PointToTaggedString());
-    WriteFormatted(out, LR"(<n g="%s" h="%s" pos="%s" nt="%d")", GetGuid(), GetHandle(), position, m_nodeType);
+    WriteFormatted(out, LR"(<n g="%s" h="%s" pos="%s" nt="%d")", EscapeXmlAttribute(GetGuid()),
+                   EscapeXmlAttribute(GetHandle()), position, m_nodeType);
     if (m_multiSystem) out << LR"( m="1")";
     if (m_connectionFlag) out << LR"( cn="1")";
     out << L'>';

@@ -1,4 +1,5 @@
 // A section as an "s" element.
+#include "foundation/xml/xml_escaping.h"
 #include "foundation/xml/xml_stream.h"
 #include "topology/entities/guid_pool.h"
 #include "topology/entities/section.h"
@@ -6,7 +7,9 @@
 namespace TevGis::Topology {
 
 void CSection::WriteXml(std::wostream& out) const {
-    WriteFormatted(out, LR"(<s g="%s" h="%s" sn="%s" en="%s")", GetGuid(), GetHandle(), m_startNodeGuid, m_endNodeGuid);
+    WriteFormatted(out, LR"(<s g="%s" h="%s" sn="%s" en="%s")", EscapeXmlAttribute(GetGuid()),
+                   EscapeXmlAttribute(GetHandle()), EscapeXmlAttribute(m_startNodeGuid),
+                   EscapeXmlAttribute(m_endNodeGuid));
     if (m_kind != SectionKind::kStraight) WriteFormatted(out, LR"( r="%15.5f")", m_radius);
     if (m_axisFlag) out << LR"( ax="1")";
     out << L'>';

@@ -1,5 +1,6 @@
 #include <typeinfo>
 
+#include "foundation/xml/xml_document.h"
 #include "host/os/format.h"
 #include "tests/support/geometry_matchers.h"
 #include "tests/support/network_test.h"
@@ -37,6 +38,21 @@ TEST_F(SectionTest, WritesItsElementAndReadsItBack) {
     EXPECT_EQ(read.ToXml(), xml);
     EXPECT_EQ(read.getRadius(), -3.25);
     EXPECT_TRUE(read.IsAxisJunction());
+}
+
+TEST_F(SectionTest, MarkupInAGuidDoesNotBreakTheDocument) {
+    const CString odd = L"\"<&amp;";
+    const NodePtr node = AddNode(odd, {7, 8, 9});
+    AddSection(odd, node, node);
+
+    CTopologyStorage read;
+    const CXmlDocument document(TopologyXml(Network()));
+    EXPECT_TRUE(document.IsWellFormed());
+    read.ParseXml(document);
+    ASSERT_TRUE(read.FindNodeRef(odd) && read.FindSectionRef(odd));
+    EXPECT_TRUE(read.FindNodeRef(odd)->FindConnectedSection(odd));
+    EXPECT_EQ(read.FindSectionRef(odd)->GetStartNodeGuid(), odd);
+    EXPECT_EQ(read.FindSectionRef(odd)->GetEndNodeGuid(), odd);
 }
 
 TEST_F(SectionTest, IsStraightWithoutARadius) {
