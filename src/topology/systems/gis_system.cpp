@@ -57,16 +57,13 @@ CPropertiesEx::Pointer CGisSystem::AddCategory() {
     return category;
 }
 
-// Answers the category that held the property; empty when none did.
-CPropertiesEx::Pointer CGisSystem::RemoveFromItsCategory(std::wstring_view key) {
-    for (const auto& [order, category] : OwnProperties().GetCategoryMap()) {
-        boost::shared_ptr<CPropertyEx> property;
-        if (!category->FindProperty(property, key)) continue;
-        category->RemoveProperty(property);
-        m_properties->RebuildKeyIndex();
-        return category;
-    }
-    return {};
+// False when the category has no such property.
+bool CGisSystem::RemoveFromCategory(Data::CCategory& category, std::wstring_view key) {
+    boost::shared_ptr<CPropertyEx> property;
+    if (!category.FindProperty(property, key)) return false;
+    category.RemoveProperty(property);
+    m_properties->RebuildKeyIndex();
+    return true;
 }
 
 CDataBox& CGisSystem::GetPropertyValue(CDataBox& out, std::wstring_view key) {
@@ -83,7 +80,9 @@ void CGisSystem::SetPropertyValue(std::wstring_view key, const CDataBox& value) 
 }
 
 void CGisSystem::RemoveProperty(std::wstring_view key) {
-    RemoveFromItsCategory(key);
+    for (const auto& [order, category] : OwnProperties().GetCategoryMap()) {
+        if (RemoveFromCategory(*category, key)) return;
+    }
 }
 
 CString& CGisSystem::GetDefaultRepositoryItem(CString& out, std::wstring_view itemType, int index) const {
@@ -93,8 +92,12 @@ CString& CGisSystem::GetDefaultRepositoryItem(CString& out, std::wstring_view it
 
 void CGisSystem::SetDefaultRepositoryItem(std::wstring_view itemType, const CString& text, int index) {
     const CString key = DefaultItemKey(itemType, index);
-    const CPropertiesEx::Pointer oldCategory = RemoveFromItsCategory(key);
-    if (oldCategory && oldCategory->GetProperties().empty()) m_properties->RemoveCategory(oldCategory);
+    // A stored system may hold the key more than once, and any old value would hide the new one.
+    const std::vector<CPropertiesEx::Pointer> categories = OwnProperties().GetCategories();
+    for (const CPropertiesEx::Pointer& category : categories) {
+        if (RemoveFromCategory(*category, key) && category->GetProperties().empty())
+            m_properties->RemoveCategory(category);
+    }
     AddCategory()->AddProperty(MakeProperty(key, CDataBox(text)));
 }
 

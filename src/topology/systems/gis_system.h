@@ -91,7 +91,7 @@ private:
 
     Data::CPropertiesEx& OwnProperties();
     Data::CPropertiesEx::Pointer AddCategory();
-    Data::CPropertiesEx::Pointer RemoveFromItsCategory(std::wstring_view key);
+    bool RemoveFromCategory(Data::CCategory& category, std::wstring_view key);
 
     CString LayerNameFrom(const Internal::CLayerTemplate& layerTemplate) const;
     CGisSystemLayer& AddLayerFrom(const Internal::CLayerTemplate& layerTemplate);

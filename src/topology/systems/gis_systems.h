@@ -24,7 +24,7 @@ public:
 
     // --- The working database.
 
-    // 0, with the reason on the command line, when the stored text is damaged; what can be read of it is read.
+    // 0, with no systems and the reason on the command line, when the stored text is damaged.
     int Load();
     // 0, with the drawing unchanged, when the last Load could not read what is stored there.
     int Save();
@@ -68,7 +68,7 @@ public:
     static void ApplyLayerTemplates(CGisSystem* system);
 
 private:
-    // False when the document holds no systems element.
+    // False, with no systems, when the document is not well-formed or holds no systems element.
     bool Read(const CXmlDocument& document);
 
     template <class Predicate>

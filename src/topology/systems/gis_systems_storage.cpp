@@ -27,7 +27,7 @@ CString& CGisSystems::GetDefaultXml(CString& out) {
 bool CGisSystems::Read(const CXmlDocument& document) {
     Clear();
     const XmlElement root = document.Root(L"gisSystems");
-    if (!root) return false;
+    if (!root || !document.IsWellFormed()) return false;
     if (root.Int(L"version") > kFormatVersion) {
         throw new ConfigurationFileException(L"Gis System configuration settings newer than application");
     }
@@ -71,7 +71,7 @@ int CGisSystems::Load() {
     const CXmlDocument document(m_xmlText);
     const bool isSound = CheckStoredXml(document, kSystemsDictionary, kSystemsKey);
     const bool holdsSystems = Read(document);
-    m_storedTextIsUnread = !m_xmlText.IsEmpty() && !(isSound && holdsSystems);
+    m_storedTextIsUnread = !m_xmlText.IsEmpty() && !holdsSystems;
     return isSound;
 }
 

@@ -87,10 +87,11 @@ TEST_F(GisSystemsTest, AbsentAndVoidTextsLoadAsNoSystems) {
 }
 
 TEST_F(GisSystemsTest, ATextThatCouldNotBeReadIsNeverOverwritten) {
-    const CString damaged = LR"(<gisSystems><gisSystem id="1">)";
+    const CString damaged = LR"(<gisSystems><gisSystem id="1"/><gisSystem id="2"></gisSystems>)";
     Store(damaged);
     EXPECT_EQ(m_systems.Load(), 0);
     EXPECT_THAT(Printed(), HasSubstr("TEVGIS_SYSTEMS/SYSTEM_DEFINITION"));
+    EXPECT_TRUE(m_systems.GetSystemList().empty());
     EXPECT_EQ(m_systems.Save(), 0);
     EXPECT_EQ(Stored(), damaged);
 
@@ -160,6 +161,21 @@ TEST_F(GisSystemsTest, ReplacingADefaultItemKeepsTheOtherProperties) {
     system.RemoveProperty(L"slope");
     EXPECT_TRUE(system.GetPropertyValue(value, L"slope").IsNull());
     EXPECT_EQ(copy.GetPropertyValue(value, L"slope").GetDouble(), 2.0);
+}
+
+TEST_F(GisSystemsTest, ADefaultItemThatIsStoredTwiceIsReplacedAsOne) {
+    CGisSystem system;
+    CString text;
+    for (const wchar_t* stale : {L"", L"first"}) {
+        CGisSystem other;
+        other.SetDefaultRepositoryItem(L"LABEL", stale, 1);
+        const auto category = other.GetProperties()->GetCategories().front();
+        category->SetOrder(static_cast<int>(system.GetProperties()->GetCategories().size()) + 1);
+        system.GetProperties()->AddCategory(category);
+    }
+    system.SetDefaultRepositoryItem(L"LABEL", L"second", 1);
+    EXPECT_EQ(system.GetDefaultRepositoryItem(text, L"LABEL", 1), L"second");
+    EXPECT_EQ(system.GetProperties()->GetCategories().size(), 1u);
 }
 
 TEST_F(GisSystemsTest, PendingLayersAreNumberedAndCreated) {
