@@ -15,6 +15,8 @@ namespace TevGis::Topology {
 
 namespace {
 
+constexpr double kNotMeasurable = -1.0;
+
 // Nothing for a section that is straight, or is measured as if it were.
 std::optional<SectionArc> ArcOf(const CSection& section) {
     if (section.GetKind() != SectionKind::kArc) return {};
@@ -24,6 +26,15 @@ std::optional<SectionArc> ArcOf(const CSection& section) {
 // The arc through both ends as they stand. Its middle lies at their mean height, so that it stays over the plan arc.
 AcGeCircArc3d InSpace(const SectionArc& arc, const AcGePoint3d& start, const AcGePoint3d& end) {
     return {start, AtHeight(arc.Middle(), (start.z + end.z) / 2.0), end};
+}
+
+// From the start to the point, on the circle through all three; nothing when they span none.
+std::optional<double> LengthOnCircleThrough(const AcGePoint3d& start, const AcGePoint3d& point,
+                                            const AcGePoint3d& end) {
+    if (point.distanceTo(start) < kNegligible || point.distanceTo(end) < kNegligible) return {};
+    const AcGeCircArc3d circle(start, point, end);
+    if (!(circle.radius() > 0.0)) return {};
+    return circle.radius() * (point - circle.center()).angleTo(start - circle.center());
 }
 
 }  // namespace
@@ -72,16 +83,10 @@ double CSection::GetLengthBetween(const AcGePoint3d& a, const AcGePoint3d& b) co
 int CSection::GetDistanceAlongAxis(const AcGePoint3d& point, double& distance) const {
     if (!IsStraightOrArc()) return Acad::eInvalidInput;
     const AcGePoint3d start = GetStartPoint();
-    distance = GetLengthBetween(start, point);
-    if (m_kind == SectionKind::kStraight) return Acad::eOk;
-
-    // An arc is measured on the circle through the point, where the point and the ends span one.
-    const AcGePoint3d end = GetEndPoint();
-    if (point.distanceTo(start) < kNegligible || point.distanceTo(end) < kNegligible) return Acad::eOk;
-    const AcGeCircArc3d through(start, point, end);
-    if (through.radius() > 0.0) {
-        distance = through.radius() * (point - through.center()).angleTo(start - through.center());
-    }
+    const std::optional<double> onCircle =
+        m_kind == SectionKind::kArc ? LengthOnCircleThrough(OnGround(start), OnGround(point), OnGround(GetEndPoint()))
+                                    : std::nullopt;
+    distance = onCircle ? *onCircle : GetLengthBetween(start, point);
     return Acad::eOk;
 }
 
@@ -171,7 +176,7 @@ bool CSection::IsPointOnAxisInPlan(const AcGePoint3d& point, double tolerance) {
 double CSection::GetDistanceFromStart(const AcGePoint3d& point) const {
     const CEntityPtr<AcDbCurve> curve(GetHandle(), AcDb::kForRead);
     double distance = 0.0;
-    if (!curve || curve->getDistAtPoint(point, distance) != Acad::eOk) return -1.0;
+    if (!curve || curve->getDistAtPoint(point, distance) != Acad::eOk) return kNotMeasurable;
 
     AcGePoint3d curveEnd;
     const bool runsBackwards =

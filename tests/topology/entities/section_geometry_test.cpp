@@ -80,8 +80,7 @@ TEST_P(SectionGeometryTest, TheSignOfTheRadiusPicksTheSideOfTheArc) {
 }
 
 TEST_P(SectionGeometryTest, PointsAndDistancesAlongAnArcAgreeFromBothEnds) {
-    for (const double radius : {1.5, -1.5}) {
-        const CVirtualSection section = Arc(radius);
+    for (const CVirtualSection& section : {Arc(1.5), Arc(-1.5), Section(At(2, 0, -1), SectionKind::kArc, 1.5)}) {
         const double length = section.GetPlanLength();
         for (const double distance : {0.0, 0.4, length}) {
             AcGePoint3d fromStart, fromEnd;
