@@ -3,16 +3,11 @@
 #include "data/notification/notification_framework.h"
 #include "foundation/text/guid.h"
 #include "topology/storage/topology_multi_storage.h"
-#include "topology/systems/system_manager.h"
 
 namespace TevGis::Topology {
 
 CTopologyStorage* OpenNetwork() {
     return CTopologyMultiStorage::GetInstance()->GetNetworkStorage().get();
-}
-
-System::CGisSystem* GivenOrCurrent(System::CGisSystem* system) {
-    return system ? system : System::CSystemManager::GetInstance()->GetCurrentSystem();
 }
 
 CString GivenOrNewGuid(const wchar_t* guid) {

@@ -5,10 +5,6 @@
 
 #include "host/os/cstring.h"
 
-namespace TevGis::System {
-class CGisSystem;
-}
-
 namespace TevGis::Topology {
 
 class CEntity;
@@ -17,7 +13,6 @@ class CTopologyStorage;
 // Null while no network is open.
 CTopologyStorage* OpenNetwork();
 
-System::CGisSystem* GivenOrCurrent(System::CGisSystem* system);
 CString GivenOrNewGuid(const wchar_t* guid);
 
 // Tells the notification framework that a value of a node or a section changed.

@@ -3,6 +3,7 @@
 #include "topology/editor/editing_steps.h"
 #include "topology/editor/topo_editor.h"
 #include "topology/systems/gis_system.h"
+#include "topology/systems/system_manager.h"
 
 namespace TevGis::Topology {
 

@@ -40,7 +40,8 @@ AcDbObjectId DrawAxis(const CSection& section, const CGisSystem* system) {
 }
 
 const System::CGisSystemLayer* LayerOf(const CSection& section, const CGisSystem* system) {
-    if (!system) system = section.FindProperty(Key::kSystemId) ? SystemNamedBy(section) : GivenOrCurrent(nullptr);
+    if (!system)
+        system = section.FindProperty(Key::kSystemId) ? SystemNamedBy(section) : System::GivenOrCurrent(nullptr);
     if (!system) return nullptr;
     if (CSystemManager::IsAxisLineSystem(system)) return system->FindLayer(LayerReference::kJunction);
     return system->FindLayer(section.HasSSValue() ? LayerReference::kSSSection : LayerReference::kSection);

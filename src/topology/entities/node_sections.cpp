@@ -1,6 +1,5 @@
 // What a node knows of the sections that meet at it.
 #include <algorithm>
-#include <cmath>
 
 #include "data/definitions/data_api.h"
 #include "host/geometry/angle.h"
@@ -62,8 +61,8 @@ std::vector<SectionPtr> CNode::FindSections() const {
 int CNode::GetConnectedSectionAngles(std::map<SectionPtr, double>& out) const {
     for (const SectionPtr& section : FindSections()) {
         const bool startsHere = section->GetStartNodeRef().get() == this;
-        const AcGeVector3d direction = (startsHere ? section->GetEndPoint() : section->GetStartPoint()) - m_position;
-        out.emplace(section, WithinOneTurn(std::atan2(direction.y, direction.x)) * DegreesOf(1.0));
+        const AcGePoint3d farEnd = startsHere ? section->GetEndPoint() : section->GetStartPoint();
+        out.emplace(section, DegreesOf((InPlan(farEnd) - InPlan(m_position)).angle()));
     }
     return 0;
 }

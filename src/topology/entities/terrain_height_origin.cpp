@@ -10,11 +10,14 @@ namespace {
 
 constexpr wchar_t kSeparator = L'\u00A9';
 
+// Stored and read back, but never given by the editor.
+constexpr int kReservedKind = 8;
+
 // The pieces of the stored text.
 enum Piece { kId, kKind, kFirstText, kSecondText };
 
 bool IsKindWithoutTexts(int kind) {
-    return kind == CTerrainHeightOrigin::kSpreadAlongChain || kind == 8;
+    return kind == CTerrainHeightOrigin::kSpreadAlongChain || kind == kReservedKind;
 }
 
 }  // namespace

@@ -6,18 +6,11 @@
 #include "topology/systems/system_manager.h"
 
 namespace TevGis::Data::Internal {
-namespace {
 
 using System::CGisSystem;
 
-CGisSystem* OrCurrent(CGisSystem* system) {
-    return system ? system : System::CSystemManager::GetInstance()->GetCurrentSystem();
-}
-
-}  // namespace
-
 BOOL CDR_System::Read(std::wstring_view key, CDataBox& value, CGisSystem* system) const {
-    system = OrCurrent(system);
+    system = GivenOrCurrent(system);
     return system && system->GetPropertyValue(value, key).HasValue();
 }
 
@@ -32,7 +25,7 @@ BOOL CDR_System::ReadObject(CDataDefinition* definition, CEntityPtr<AcDbEntity>*
 }
 
 BOOL CDW_System::Write(std::wstring_view key, const CDataBox& value, CGisSystem* system) const {
-    system = OrCurrent(system);
+    system = GivenOrCurrent(system);
     if (system) system->SetPropertyValue(key, value);
     return system != nullptr;
 }
@@ -47,7 +40,7 @@ BOOL CDW_System::WriteObject(CDataDefinition* definition, CEntityPtr<AcDbEntity>
 }
 
 BOOL CDW_System::RemoveEntity(CDataDefinition* definition, Topology::CEntity*, void* context) {
-    CGisSystem* const system = definition ? OrCurrent(static_cast<CGisSystem*>(context)) : nullptr;
+    CGisSystem* const system = definition ? GivenOrCurrent(static_cast<CGisSystem*>(context)) : nullptr;
     if (system) system->RemoveProperty(definition->GetEedTag());
     return system != nullptr;
 }

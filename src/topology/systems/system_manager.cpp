@@ -82,4 +82,8 @@ bool CSystemManager::IsFunction3LineSystem(const CGisSystem* system) {
     return LineFunctionOf(system) == 3;
 }
 
+CGisSystem* GivenOrCurrent(CGisSystem* system) {
+    return system ? system : CSystemManager::GetInstance()->GetCurrentSystem();
+}
+
 }  // namespace TevGis::System

@@ -51,4 +51,7 @@ private:
     Topology::CTEVDocDataManager<boost::shared_ptr<CGisSystems>> m_systems;
 };
 
+// The system, or for null the current one, which may be null too.
+CGisSystem* GivenOrCurrent(CGisSystem* system);
+
 }  // namespace TevGis::System
