@@ -2,8 +2,8 @@
 
 #include <optional>
 
+#include "foundation/cad/chain_copy.h"
 #include "foundation/store/compressed_text.h"
-#include "foundation/store/xrecord_items.h"
 #include "host/database/database.h"
 #include "host/database/transaction.h"
 #include "host/database/xrecord.h"
@@ -12,6 +12,14 @@
 #include "host/os/numbers.h"
 
 namespace {
+
+// The group codes under which each kind of value is kept in an xrecord.
+constexpr int kTextItem = AcDb::kDxfText;
+constexpr int kPointItem = AcDb::kDxfNormalX;
+constexpr int kRealItem = AcDb::kDxfElevation;
+constexpr int kInt16Item = AcDb::kDxfVisibility;
+constexpr int kInt32Item = AcDb::kDxfInt32;
+constexpr int kBytesItem = AcDb::kDxfBinaryChunk;
 
 constexpr size_t kLongestTextItem = 65530;
 
@@ -53,6 +61,11 @@ CString JoinedText(const AcDbObject& entry) {
     CString text;
     for (const resbuf& item : ChainOf(entry)) text += TextOf(item);
     return text;
+}
+
+ResbufChain ToXrecordItems(const resbuf* chain) {
+    return CopyUnderCodes(chain, {kTextItem, kPointItem, kRealItem, kInt16Item, kInt32Item, kBytesItem},
+                          {AcDb::kDxfOperator, AcDb::kDxfBinaryChunk});
 }
 
 // An empty text gives one empty item.

@@ -31,6 +31,8 @@ TEST_F(ExtendedData, ItemsReplaceOrJoinThoseOfTheApplication) {
     EXPECT_EQ(write(2, XDataMode::Append), "1001=APP 1070=1 1070=2");
     EXPECT_EQ(write(3, XDataMode::Prepend), "1001=APP 1070=3 1070=1 1070=2");
     EXPECT_EQ(write(4, XDataMode::Replace), "1001=APP 1070=4");
+    EXPECT_EQ(WriteXData(*object, L"", ResbufChain(acutBuildList(1070, 5))), Acad::eInvalidInput);
+    EXPECT_EQ(ChainText(object->xData()), "1001=APP 1070=4");
     EXPECT_EQ(RemoveXData(*object, L"APP"), Acad::eOk);
     EXPECT_EQ(object->xData(), nullptr);
 }
