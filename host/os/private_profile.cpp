@@ -14,17 +14,15 @@ struct Section {
     CStringArray lines;
 };
 
-CString DecodeFile(std::string_view bytes) {
-    constexpr std::string_view kUtf16Mark = "\xFF\xFE";
-    constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
-    if (bytes.starts_with(kUtf16Mark)) return FromUtf16Bytes(bytes.substr(kUtf16Mark.size()));
-    if (bytes.starts_with(kUtf8Mark)) return FromUtf8(bytes.substr(kUtf8Mark.size()));
-    const CString text = FromUtf8(bytes);
-    return ToUtf8(text) == bytes ? text : AnsiCodePage().Decode(bytes);
+constexpr std::string_view kUtf16Mark = "\xFF\xFE";
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+
+bool IsUtf8(std::string_view bytes) {
+    return ToUtf8(FromUtf8(bytes)) == bytes;
 }
 
 std::vector<Section> ReadSections(std::wstring_view path) {
-    const CString text = DecodeFile(ReadFileBytes(path).value_or("")) + L'\n';
+    const CString text = DecodePrivateProfile(ReadFileBytes(path).value_or("")) + L'\n';
     std::vector<Section> sections;
     for (int start = 0, end; (end = text.Find(L'\n', start)) >= 0; start = end + 1) {
         const CString line = text.Mid(start, end - start).Trim();
@@ -64,6 +62,18 @@ CString Unquoted(const CString& value) {
 }
 
 }  // namespace
+
+CString DecodePrivateProfile(std::string_view bytes) {
+    if (bytes.starts_with(kUtf16Mark)) return FromUtf16Bytes(bytes.substr(kUtf16Mark.size()));
+    if (bytes.starts_with(kUtf8Mark)) return FromUtf8(bytes.substr(kUtf8Mark.size()));
+    return IsUtf8(bytes) ? FromUtf8(bytes) : AnsiCodePage().Decode(bytes);
+}
+
+std::string EncodePrivateProfile(std::wstring_view text, std::string_view oldBytes) {
+    if (oldBytes.starts_with(kUtf16Mark)) return std::string(kUtf16Mark) + ToUtf16Bytes(text);
+    if (oldBytes.starts_with(kUtf8Mark)) return std::string(kUtf8Mark) + ToUtf8(text);
+    return IsUtf8(oldBytes) ? ToUtf8(text) : AnsiCodePage().Encode(text);
+}
 
 CStringArray GetPrivateProfileSectionNamesW(size_t capacity, std::wstring_view path) {
     CStringArray names;

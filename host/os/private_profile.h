@@ -2,12 +2,18 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 #include "host/os/string_array.h"
 
-// A file is UTF-16 when it has that byte-order mark, UTF-8 when it is valid as such, and ANSI otherwise; a missing one
-// is empty. Results are cut to what a buffer of `capacity` characters holds, with a NUL behind each text and each list.
+// A file is UTF-16 when it has that byte-order mark, UTF-8 when it is valid as such, and ANSI otherwise. A changed text
+// is written in the encoding of the old bytes.
+CString DecodePrivateProfile(std::string_view bytes);
+std::string EncodePrivateProfile(std::wstring_view text, std::string_view oldBytes);
+
+// A missing file is empty. Results are cut to what a buffer of `capacity` characters holds, with a NUL behind each text
+// and each list.
 CStringArray GetPrivateProfileSectionNamesW(size_t capacity, std::wstring_view path);
 CStringArray GetPrivateProfileSectionW(std::wstring_view section, size_t capacity, std::wstring_view path);
 

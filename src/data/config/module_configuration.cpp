@@ -1,13 +1,12 @@
 #include "data/config/module_configuration.h"
 
-#include <string>
+#include <algorithm>
 
 #include "foundation/store/ini_file.h"
 #include "host/editor/support_path.h"
-#include "host/os/code_page.h"
 #include "host/os/files.h"
 #include "host/os/format.h"
-#include "host/os/unicode.h"
+#include "host/os/private_profile.h"
 
 namespace TevGis {
 namespace {
@@ -16,20 +15,15 @@ namespace {
 constexpr std::wstring_view kIniBaseName = L"TEVX_Ostrel7";
 constexpr std::wstring_view kIniSection = L"Main";
 
-// The host reads an .ini file as UTF-8 when it is valid as such, and as ANSI text otherwise.
-std::string EncodeLike(std::string_view fileBytes, std::wstring_view text) {
-    return ToUtf8(FromUtf8(fileBytes)) == fileBytes ? ToUtf8(text) : AnsiCodePage().Encode(text);
-}
-
-// Works on the bytes, so that the other lines stay exactly as they are, whatever their encoding.
-std::string ReplaceLinesThatMention(std::string_view bytes, std::string_view word, std::string_view newLine) {
-    const std::string_view lineBreak = bytes.find("\r\n") == std::string_view::npos ? "\n" : "\r\n";
-    std::string result;
-    while (!bytes.empty()) {
-        std::string_view line = bytes.substr(0, bytes.find('\n'));
-        bytes.remove_prefix(std::min(line.size() + 1, bytes.size()));
-        if (line.ends_with('\r')) line.remove_suffix(1);
-        result += line.find(word) == std::string_view::npos ? line : newLine;
+// Keeps the kind of line break that the text has.
+CString ReplaceLinesThatMention(std::wstring_view text, std::wstring_view word, std::wstring_view newLine) {
+    const std::wstring_view lineBreak = text.find(L"\r\n") == text.npos ? L"\n" : L"\r\n";
+    CString result;
+    while (!text.empty()) {
+        std::wstring_view line = text.substr(0, text.find(L'\n'));
+        text.remove_prefix(std::min(line.size() + 1, text.size()));
+        if (line.ends_with(L'\r')) line.remove_suffix(1);
+        result += line.find(word) == line.npos ? line : newLine;
         result += lineBreak;
     }
     return result;
@@ -54,9 +48,10 @@ BOOL CModuleConfiguration::SetFolder(std::wstring_view key, std::wstring_view va
     if (acedFindFile(FormatText(L"%s.ini", kIniBaseName), path) != RTNORM) return FALSE;
     const auto bytes = ReadFileBytes(path);
     if (!bytes) return FALSE;
-    const std::string keyText = EncodeLike(*bytes, FormatText(L"%s_%s", kIniBaseName, key));
-    const std::string line = keyText + "=" + EncodeLike(*bytes, value);
-    return ReplaceFileBytes(path, ReplaceLinesThatMention(*bytes, keyText, line));
+    const CString keyText = FormatText(L"%s_%s", kIniBaseName, key);
+    const CString text =
+        ReplaceLinesThatMention(DecodePrivateProfile(*bytes), keyText, FormatText(L"%s=%s", keyText, value));
+    return ReplaceFileBytes(path, EncodePrivateProfile(text, *bytes));
 }
 
 CString CModuleConfiguration::GetMessageText(uint32_t message) const {

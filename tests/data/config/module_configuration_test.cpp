@@ -1,5 +1,6 @@
 #include "data/config/module_configuration.h"
 
+#include "host/os/unicode.h"
 #include "kestil/exceptions.h"
 #include "tests/support/drawing_test.h"
 #include "tests/support/full_disk.h"
@@ -28,18 +29,23 @@ TEST_F(ModuleConfiguration, FoldersEndInABackslashOrAreEmpty) {
 TEST_F(ModuleConfiguration, SetFolderRewritesTheLinesThatMentionTheKey) {
     EXPECT_FALSE(configuration.SetFolder(kSymbolFolder, L"new"));
     Folder().Write(kIniFile,
-                   "[TEVX_Ostrel7_Main]\r\n; see TEVX_Ostrel7_symbol\r\n\r\nTEVX_Ostrel7_symbol=old\r\nx=\xE9");
+                   "[TEVX_Ostrel7_Main]\r\n; see TEVX_Ostrel7_symbol\r\n\r\nTEVX_Ostrel7_symbol=old\r\nx=\x81\xE9");
     EXPECT_TRUE(configuration.SetFolder(kSymbolFolder, L"né"));
     EXPECT_EQ(configuration.GetSymbolFolder(), L"né\\");
     EXPECT_TRUE(configuration.SetFolder(kNodesFolder, L"not added"));
     EXPECT_EQ(Folder().Read(kIniFile),
-              "[TEVX_Ostrel7_Main]\r\nTEVX_Ostrel7_symbol=n\xE9\r\n\r\nTEVX_Ostrel7_symbol=n\xE9\r\nx=\xE9\r\n");
+              "[TEVX_Ostrel7_Main]\r\nTEVX_Ostrel7_symbol=n\xE9\r\n\r\nTEVX_Ostrel7_symbol=n\xE9\r\nx=\x81\xE9\r\n");
 }
 
-TEST_F(ModuleConfiguration, AnyFolderNameReadsBack) {
-    Folder().Write(kIniFile, "[TEVX_Ostrel7_Main]\nTEVX_Ostrel7_symbol=old\n");
-    EXPECT_TRUE(configuration.SetFolder(kSymbolFolder, L"čvor"));
-    EXPECT_EQ(configuration.GetSymbolFolder(), L"čvor\\");
+TEST_F(ModuleConfiguration, AnyFolderNameReadsBackFromAUnicodeFile) {
+    const std::wstring text = L"[TEVX_Ostrel7_Main]\nTEVX_Ostrel7_symbol=old\n";
+    for (const std::string& bytes : {ToUtf8(text), ToUtf8(L'\uFEFF' + text), ToUtf16Bytes(L'\uFEFF' + text)}) {
+        Folder().Write(kIniFile, bytes);
+        EXPECT_TRUE(configuration.SetFolder(kSymbolFolder, L"čvor"));
+        EXPECT_EQ(configuration.GetSymbolFolder(), L"čvor\\");
+        EXPECT_TRUE(configuration.SetFolder(kSymbolFolder, L"old"));
+        EXPECT_EQ(Folder().Read(kIniFile), bytes);
+    }
 }
 
 TEST_F(ModuleConfiguration, SetFolderKeepsTheFileWhenTheNewOneCannotBeWritten) {
