@@ -101,7 +101,7 @@ void ReadDataProfile(const CString& text, const CDataConfiguration& configuratio
                      CDataDefinitionRepository& repository) {
     const CXmlDocument xml(text);
     const XmlElement profile = xml.Root(L"dataProfile");
-    if (!profile) throw new ConfigurationFileException(L"Invalid XML format - DataProfile.xml");
+    if (!xml.IsWellFormed() || !profile) throw new ConfigurationFileException(L"Invalid XML format - DataProfile.xml");
     if (profile.Int(L"version") != kProfileVersion) {
         throw new ConfigurationFileException(L"Invalid XML version format - DataProfile.xml");
     }

@@ -9,7 +9,7 @@ class CDataConfiguration;
 class CDataDefinitionRepository;
 
 // Adds the definitions that this module serves itself, bound to the configuration's readers and writers. Throws a
-// ConfigurationFileException* when the root or its version is wrong.
+// ConfigurationFileException* when the text is damaged, or the root or its version is wrong.
 void ReadDataProfile(const CString& text, const CDataConfiguration& configuration,
                      CDataDefinitionRepository& repository);
 

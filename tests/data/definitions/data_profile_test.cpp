@@ -59,6 +59,8 @@ TEST(EmbeddedProfile, UsesTheNamesThatDrawingsStore) {
         EXPECT_EQ(definition->GetDataType(), kind) << id;
     }
     EXPECT_TRUE(Configuration().GetDefinition(L"GUID")->AppliesToEntityKinds(883));
+    for (const wchar_t* list : {L"AP", L"CN", L"IP"})
+        EXPECT_TRUE(Configuration().GetDefinition(list)->GetHidden()) << list;
 }
 
 TEST(EmbeddedProfile, LoadingAgainReplacesItAndKeepsSharedDefinitions) {
@@ -113,12 +115,14 @@ TEST(DataProfile, FillsADefinitionFromItsAttributes) {
     EXPECT_FALSE(value);
 }
 
-TEST(DataProfile, RefusesAnotherRootOrVersion) {
+TEST(DataProfile, RefusesDamagedTextAndAnotherRootOrVersion) {
     CDataDefinitionRepository repository;
     const auto failure = [&](const CString& text) {
         return ThrownBy([&] { ReadDataProfile(text, Configuration(), repository); });
     };
-    EXPECT_EQ(failure(L""), L"Configuration file exception: Invalid XML format - DataProfile.xml");
+    for (const wchar_t* text : {L"", L"<other/>", LR"(<dataProfile version="1"><data id="A"></dataProfile>)"}) {
+        EXPECT_EQ(failure(text), L"Configuration file exception: Invalid XML format - DataProfile.xml") << text;
+    }
     EXPECT_EQ(failure(LR"(<dataProfile version="2"><data id="A"/></dataProfile>)"),
               L"Configuration file exception: Invalid XML version format - DataProfile.xml");
     EXPECT_TRUE(AllOf(repository).empty());
