@@ -5,6 +5,7 @@
 CDatabaseSwitch::~CDatabaseSwitch() {
     RestoreWorkingDatabase();
     SetDatabase(nullptr, false);
+    for (const AcDbDatabase* database : m_replaced) delete database;
 }
 
 void CDatabaseSwitch::Activate() {
@@ -16,10 +17,8 @@ void CDatabaseSwitch::RestoreWorkingDatabase() {
 }
 
 void CDatabaseSwitch::SetDatabase(AcDbDatabase* database, bool ownsDatabase) {
-    if (m_ownsDatabase && m_database && m_database != database) {
-        if (acdbCurDwg() == m_database) acdbHostApplicationServices()->setWorkingDatabase(m_saved);
-        delete m_database;
-    }
+    if (m_ownsDatabase) m_replaced.insert(m_database);
+    m_replaced.erase(database);
     m_database = database;
     m_ownsDatabase = ownsDatabase;
 }

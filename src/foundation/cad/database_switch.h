@@ -1,6 +1,7 @@
 // Lets a scope work in another database, and makes the earlier one the working database again at its end.
 #pragma once
 
+#include <set>
 #include <string_view>
 
 #include "host/database/database.h"
@@ -22,7 +23,7 @@ public:
     void Activate();
     void RestoreWorkingDatabase();
 
-    // An owned database is deleted with the switch, or when another takes its place.
+    // An owned database is deleted with the switch, also when another has taken its place by then.
     void SetOwnsDatabase(bool ownsDatabase) { m_ownsDatabase = ownsDatabase; }
     void SetDatabase(AcDbDatabase* database, bool ownsDatabase);
 
@@ -33,4 +34,5 @@ private:
     AcDbDatabase* m_saved = acdbCurDwg();
     AcDbDatabase* m_database = nullptr;
     bool m_ownsDatabase = false;
+    std::set<AcDbDatabase*> m_replaced;
 };

@@ -66,6 +66,9 @@ TEST_F(DrawingAccessTest, SwitchWorksInASideDatabaseForItsScope) {
         side.Activate();
         EXPECT_EQ(acdbCurDwg(), side.GetDatabase());
         sideId = acdbCurDwg()->modelSpaceId();
+
+        side.SetDatabase(new AcDbDatabase(), true);
+        EXPECT_TRUE(sideId.isValid());
     }
     EXPECT_EQ(acdbCurDwg(), Document()->database());
     EXPECT_FALSE(sideId.isValid());
