@@ -53,7 +53,7 @@ bool CXmlDocument::Parse() {
     m_savedPositions.clear();
     m_tree.Reset(m_text.GetLength());
 
-    CString message = ParseElements(m_text, m_tree, 0, IgnoresCase());
+    CString message = ParseElement(m_text, m_tree, 0, IgnoresCase());
     m_hasError = !message.IsEmpty();
     const int root = m_tree[0].firstChild;
     if (m_text.IsEmpty()) {

@@ -133,7 +133,7 @@ private:
         bool IsNonElement() const { return type != 0 && type != kElementNode; }
     };
 
-    struct SavedPosition {
+    struct CXmlSavedPosition {
         enum class Role { Parent, Element, Child };
 
         int position;
@@ -192,5 +192,5 @@ private:
     int m_element = 0;
     int m_child = 0;
     Node m_node;
-    std::map<CString, SavedPosition, std::less<>> m_savedPositions;
+    std::map<CString, CXmlSavedPosition, std::less<>> m_savedPositions;
 };

@@ -39,9 +39,7 @@ std::optional<CString> CreateNodeMarkup(int type, std::wstring_view text) {
 class Fragment {
 public:
     Fragment(XmlTree& tree, const CString& markup, bool ignoreCase)
-        : m_tree(tree),
-          m_holder(tree.Add({})),
-          m_isClean(ParseElements(markup, tree, m_holder, ignoreCase).IsEmpty()) {}
+        : m_tree(tree), m_holder(tree.Add({})), m_isClean(ParseElement(markup, tree, m_holder, ignoreCase).IsEmpty()) {}
     Fragment(const Fragment&) = delete;
     Fragment& operator=(const Fragment&) = delete;
     ~Fragment() { m_tree.FreeRecord(m_holder); }

@@ -78,8 +78,8 @@ std::optional<CXmlDocument::Node> CXmlDocument::ScanNode(int offset, int gapEnd)
 
 bool CXmlDocument::SavePosition(const wchar_t* name) {
     if (!name) return false;
-    using Role = SavedPosition::Role;
-    SavedPosition saved{m_parent, Role::Parent};
+    using Role = CXmlSavedPosition::Role;
+    CXmlSavedPosition saved{m_parent, Role::Parent};
     if (m_element) saved = {m_element, Role::Element};
     if (m_child) saved = {m_child, Role::Child};
     m_savedPositions.insert_or_assign(name, saved);
@@ -93,9 +93,9 @@ bool CXmlDocument::RestorePosition(const wchar_t* name) {
     const auto [position, role] = found->second;
     const int parent = m_tree[position].parent;
     switch (role) {
-    case SavedPosition::Role::Parent: MoveTo(position, 0, 0); break;
-    case SavedPosition::Role::Element: MoveTo(parent, position, 0); break;
-    case SavedPosition::Role::Child: MoveTo(m_tree[parent].parent, parent, position); break;
+    case CXmlSavedPosition::Role::Parent: MoveTo(position, 0, 0); break;
+    case CXmlSavedPosition::Role::Element: MoveTo(parent, position, 0); break;
+    case CXmlSavedPosition::Role::Child: MoveTo(m_tree[parent].parent, parent, position); break;
     }
     return true;
 }

@@ -95,6 +95,6 @@ private:
 
 }  // namespace
 
-CString ParseElements(const CString& text, XmlTree& tree, int root, bool ignoreCase) {
+CString ParseElement(const CString& text, XmlTree& tree, int root, bool ignoreCase) {
     return Parser(text, tree, root, ignoreCase).Run();
 }

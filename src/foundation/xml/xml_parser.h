@@ -6,4 +6,4 @@
 
 // Adds the elements below the record `root`, reading on past every error. Answers the message of the first error, or
 // the empty text.
-CString ParseElements(const CString& text, XmlTree& tree, int root, bool ignoreCase);
+CString ParseElement(const CString& text, XmlTree& tree, int root, bool ignoreCase);
