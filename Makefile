@@ -12,7 +12,7 @@ endef
 
 CTEST = ctest --parallel $(JOBS) --output-on-failure --no-tests=error --test-dir
 
-.PHONY: run build test sanitize format check-format packages clean
+.PHONY: run build test sanitize bench format check-format packages clean
 .NOTPARALLEL:
 
 run: build
@@ -29,6 +29,11 @@ test: packages
 sanitize: packages
 	$(call compile,sanitize,all)
 	@ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 $(CTEST) build/sanitize
+
+# A city's network against the targets for time and memory. The runs take turns, so a busy spell weighs on all alike.
+bench: packages
+	$(call compile,release,kestil-bench)
+	@build/release/bin/kestil-bench --benchmark_enable_random_interleaving=true
 
 format: packages
 	@clang-format-14 -i $(SOURCES)

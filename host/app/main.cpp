@@ -10,6 +10,7 @@
 #include "host/app/host_run.h"
 #include "host/os/code_page.h"
 #include "host/os/format.h"
+#include "host/os/large_pages.h"
 #include "host/os/unicode.h"
 
 namespace {
@@ -31,6 +32,8 @@ void AppendTexts(std::vector<CString>& texts, const std::vector<std::string>& ar
 }  // namespace
 
 int main(int argc, char** argv) {
+    PreferLargePagesForHeap();
+
     std::string drawing;
     std::vector<std::string> modules, supportFolders, commands;
     int codePage = 0;
