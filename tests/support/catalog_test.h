@@ -45,9 +45,8 @@ protected:
 
     // Makes the folder of tests/modules the install folder. Must come before the manhole registry's first use.
     void InstallTestPlugins() const;
-
-private:
     void WriteIniFile(const std::string& installFolder) const;
 
+private:
     std::filesystem::path m_workingFolder = std::filesystem::current_path();
 };

@@ -2,8 +2,8 @@
 
 #include "catalog/manholes/manhole_registry.h"
 #include "catalog/model/catalog_keys.h"
+#include "catalog/model/item_values.h"
 #include "catalog/model/plugin_call.h"
-#include "data/properties/properties_ex.h"
 #include "topology/entities/node.h"
 #include "topology/storage/topology_multi_storage.h"
 
@@ -14,8 +14,7 @@ constexpr unsigned kAllComponentKinds = 1023;
 constexpr unsigned kKindWithExtraHeight = 512;
 
 double ComponentValue(const CCatalogItem& component, std::wstring_view key) {
-    const CPropertiesEx* properties = component.GetProperties();
-    return properties ? properties->GetDouble(key, 0.0, kHiddenValue) : 0.0;
+    return ItemValue(component.GetProperties(), key, kHiddenValue);
 }
 
 }  // namespace
@@ -62,6 +61,14 @@ double CManholePluginRegistry::GetHeight(const Node& node, const CatalogItemPtr&
 
 double CManholePluginRegistry::GetHeight(Topology::CEntity* node, const CatalogItemPtr& item) const {
     return node ? GetHeight(Topology::FindNetworkNode(node->GetGuid()), item) : 0.0;
+}
+
+double CManholePluginRegistry::GetHeightH1(Topology::CEntity* node, const CatalogItemPtr& item) const {
+    return FindTypePlugin(item) ? IManholeTypePlugin::GetHeightH1(node, item) : 0.0;
+}
+
+double CManholePluginRegistry::GetHeightH2(Topology::CEntity* node, const CatalogItemPtr& item) const {
+    return FindTypePlugin(item) ? IManholeTypePlugin::GetHeightH2(node, item) : 0.0;
 }
 
 int CManholePluginRegistry::BuildOutlines(CCatalogItem* item, void* first, void* second, void* third, int option1,

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <string_view>
+#include <vector>
 
 #include <boost/shared_ptr.hpp>
 
@@ -11,6 +12,12 @@
 #include "catalog/model/catalog.h"
 
 namespace TevGis::Data {
+
+// One line of a manhole's outline, in metres. Only x and y count.
+struct OutlineSegment {
+    AcGePoint3d start;
+    AcGePoint3d end;
+};
 
 class KESTIL_API CManholePluginRegistry {
 public:
@@ -76,6 +83,8 @@ public:
     double GetHeight(const Node& node, const CatalogItemPtr& item) const;
     // The plug-in gets the network's node of that GUID, or an empty pointer.
     double GetHeight(Topology::CEntity* node, const CatalogItemPtr& item) const;
+    double GetHeightH1(Topology::CEntity* node, const CatalogItemPtr& item) const;
+    double GetHeightH2(Topology::CEntity* node, const CatalogItemPtr& item) const;
     int BuildOutlines(CCatalogItem* item, void* first, void* second, void* third, int option1, int option2) const;
     // Appends the item's components and tells whether the list now has any.
     bool HasComponents(CCatalogItem* item, CatalogItemList& components, unsigned kindMask) const;
@@ -94,6 +103,28 @@ public:
     // This one answers 1 for a manhole without plug-in.
     int DrawNode10(const Settings& settings, const Node& node, const AcGePoint3d& position, void* context) const;
     int DrawNode12(const Settings& settings, const Node& node, const AcGePoint3d& position, void* context) const;
+
+    // Prefabricated manholes. Nothing is made or added while their catalog's item factory offers no template for them.
+    // A new one goes into the library catalog; null components are skipped.
+    static CatalogItemPtr& CreatePrefabricatedManhole(CatalogItemPtr& out,
+                                                      const std::vector<CCatalogItem*>& components);
+    // These give each item a new GUID and file it in the document catalog. An item that is not filed stays the
+    // caller's.
+    static CatalogItemPtr& AddPrefabricatedManhole(CatalogItemPtr& out, CCatalogItem* item);
+    static void AddPrefabricatedManholes(const std::vector<CCatalogItem*>& items);
+    // Removes from the library what no node of the network names, and saves both catalogs. Needs a network.
+    static void PurgeUnusedPrefabricatedManholes();
+
+    // Outlines. Each is drawn at the base point, which then moves on by the scaled extent; the ids are appended.
+    // Nothing is drawn, and the answer is 0, for a node without a pipe.
+    static int DrawManholeOutline(const Node& node, const std::vector<OutlineSegment>& outer,
+                                  const std::vector<OutlineSegment>& inner,
+                                  const std::vector<AcGePoint3dArray>& hatchBoundaries, const Settings& settings,
+                                  const AcGeVector2d& extent, AcGePoint3d& base, AcDbObjectIdArray& ids);
+    // The lines become a group, and the base point drops to z 0. Answers 1.
+    static int DrawPrefabricatedManholeElement(double scaleX, double scaleY, const std::vector<OutlineSegment>& outer,
+                                               const std::vector<OutlineSegment>& inner, const Settings& settings,
+                                               const AcGeVector2d& extent, AcGePoint3d& base, AcDbObjectIdArray& ids);
 
     // Between metres and the drawing's unit: 0 is millimetres, 1 centimetres, any other code metres.
     static double ToDrawingUnits(double scale, int unit, double value);

@@ -3,9 +3,11 @@
 #include <cmath>
 #include <limits>
 
+#include "catalog/manholes/manhole_heights.h"
 #include "catalog/manholes/manhole_levels.h"
 #include "catalog/manholes/manhole_registry.h"
 #include "catalog/model/catalog_keys.h"
+#include "catalog/model/item_values.h"
 #include "catalog/pipes/pipe_manager.h"
 #include "data/definitions/entity_values.h"
 #include "data/properties/properties_ex.h"
@@ -73,10 +75,6 @@ std::optional<PipeBottom> FindPipeBottom(const CSection& section, bool atStart) 
     return PipeBottom{.inner = pipe.Wall() / cosine + outer, .outer = outer};
 }
 
-double ItemValue(const CPropertiesEx* properties, std::wstring_view key) {
-    return properties ? properties->GetDouble(key, 0.0, kShownValue) : 0.0;
-}
-
 }  // namespace
 
 CatalogItemPtr CNode::GetManholeCatalogItem() const {
@@ -113,12 +111,12 @@ bool CNode::getManhole(int& type, double& top, double& bottom, double& width, do
 
     const auto& data = *CEntityDataDefinitions::GetInstance();
     bed = ReadEntityReal(data.GetManholeBed(), this).value_or(bed);
-    const double cover = ReadEntityReal(data.GetManholeCover(), this).value_or(0.0);
+    const double cover = ReadManholeCover(this);
     bottom = *floor;
 
-    wallThickness = ItemValue(properties, ItemKey::kManholeWall);
-    const double diameter = ItemValue(properties, ItemKey::kManholeDiameter);
-    const double side = ItemValue(properties, ItemKey::kManholeSideA);
+    wallThickness = ItemValue(properties, ItemKey::kManholeWall, kShownValue);
+    const double diameter = ItemValue(properties, ItemKey::kManholeDiameter, kShownValue);
+    const double side = ItemValue(properties, ItemKey::kManholeSideA, kShownValue);
     width = (diameter > side ? diameter : side) + 2.0 * wallThickness;
     top = terrain + cover;
     return true;

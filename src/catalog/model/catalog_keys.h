@@ -35,7 +35,14 @@ inline constexpr std::wstring_view kPipeMaterial = L"PIPE_MATERIAL";
 inline constexpr std::wstring_view kManholeType = L"MANHOLE_TYPE";
 inline constexpr std::wstring_view kManholeDiameter = L"MANHOLE_D1";
 inline constexpr std::wstring_view kManholeSideA = L"MANHOLE_A";
+inline constexpr std::wstring_view kManholeSideB = L"MANHOLE_B";
 inline constexpr std::wstring_view kManholeWall = L"MANHOLE_s1";
+inline constexpr std::wstring_view kManholeS2 = L"MANHOLE_s2";
+// The height of the manhole's upper or lower part, and the text that says which of the two it is.
+inline constexpr std::wstring_view kManholePartHeight = L"MANHOLE_H1H2";
+inline constexpr std::wstring_view kManholeGivenPart = L"MANHOLE_VARVAL";
+inline constexpr std::wstring_view kManholeComponents = L"MANHOLE_COMPONENTS";
+inline constexpr std::wstring_view kShape = L"SHAPE";
 
 inline constexpr std::wstring_view kComponentHeight = L"H";
 inline constexpr std::wstring_view kComponentExtraHeight = L"F";

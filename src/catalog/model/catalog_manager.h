@@ -13,8 +13,12 @@
 #include "catalog/model/catalog_metadata.h"
 #include "catalog/model/item_template.h"
 #include "host/editor/data_manager.h"
+#include "host/os/resources.h"
+#include "host/os/types.h"
 
 class CXmlDocument;
+struct CRect;
+struct CSize;
 
 namespace TevGis::Data {
 
@@ -78,6 +82,13 @@ public:
     int ConfirmAll(std::wstring_view reference, int64_t value) const;
     int ConfirmAllFor(std::wstring_view reference, const boost::shared_ptr<void>& object) const;
 
+    // Pictures. The caller deletes the handle, which is null for a picture that cannot be read. Given a target, the
+    // picture is fitted into its size and centred on white.
+    int StartGdiplus();
+    static HBITMAP LoadPictureFromFile(std::wstring_view path, int unused);
+    static HBITMAP LoadPictureFromResource(uint16_t resourceId, HINSTANCE module, const CRect* target);
+    static HBITMAP LoadPictureFromIcon(uint16_t iconId, HINSTANCE module, const CSize* iconSize, const CRect* target);
+
 private:
     using Catalogs = std::map<CString, CatalogPtr, std::less<>>;
 
@@ -95,6 +106,7 @@ private:
     std::multimap<CString, boost::shared_ptr<ICatalogListener>, std::less<>> m_listeners;
     AcApDataManager<Catalogs> m_documentCatalogs;
     boost::shared_ptr<CCatalogItemTemplates> m_templates;
+    uintptr_t m_gdiplusToken = 0;
 };
 
 }  // namespace TevGis::Data

@@ -10,6 +10,8 @@
 
 #include "catalog/model/catalog.h"
 #include "catalog/pipes/pipe_type_handler.h"
+#include "host/database/object_id.h"
+#include "host/os/types.h"
 
 namespace TevGis::Topology {
 class CSection;
@@ -92,6 +94,14 @@ public:
     // Either list may be null.
     int GetPipeDepths(const boost::shared_ptr<Topology::CSection>& section, std::vector<double> distances,
                       int elevationIndex, std::vector<double>* lower, std::vector<double>* upper) const;
+
+    // Sweeps each loop of the curves along the path and answers the largest solid, with the second largest cut out of
+    // it; with fewer than two solids, the path. The curves must stand across the path, as the pipe's cross-section
+    // does.
+    static AcDbObjectId CreatePipeSolid(const AcDbObjectIdArray& curves, AcDbObjectId path);
+
+    // The caller deletes the handle; null when there is no sketch of that name.
+    static HBITMAP LoadCatalogSketch(std::wstring_view sketchName, int unused);
 
 private:
     std::map<CString, boost::shared_ptr<IPipeTypeHandler>, std::less<>> m_handlers;
