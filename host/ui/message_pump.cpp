@@ -11,7 +11,7 @@ std::list<MSG> waitingMessages;
 
 // The codes of these keys are those of their characters.
 bool IsCharacterKey(WPARAM key) {
-    return key == '\t' || key == '\r' || key == ' ' || (key >= '0' && key <= '9') || (key >= 'A' && key <= 'Z');
+    return key == VK_TAB || key == VK_RETURN || key == ' ' || (key >= '0' && key <= '9') || (key >= 'A' && key <= 'Z');
 }
 
 }  // namespace
@@ -40,6 +40,17 @@ BOOL TranslateMessage(const MSG* message) {
 
 LRESULT DispatchMessageW(const MSG* message) {
     return message->hwnd ? message->hwnd->WindowProc(message->message, message->wParam, message->lParam) : 0;
+}
+
+BOOL AfxPumpMessage() {
+    MSG message;
+    if (!PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) return FALSE;
+    for (CWnd* window = message.hwnd; window; window = window->GetParent()) {
+        if (window->PreTranslateMessage(&message)) return TRUE;
+    }
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+    return TRUE;
 }
 
 void DiscardMessages(HWND window) {

@@ -9,6 +9,10 @@
 inline constexpr UINT WM_KEYDOWN = 0x100;
 inline constexpr UINT WM_CHAR = 0x102;
 
+inline constexpr WPARAM VK_TAB = 9;
+inline constexpr WPARAM VK_RETURN = 13;
+inline constexpr WPARAM VK_ESCAPE = 27;
+
 inline constexpr UINT PM_NOREMOVE = 0;
 inline constexpr UINT PM_REMOVE = 1;
 
@@ -28,6 +32,10 @@ BOOL PeekMessageW(MSG* message, HWND window, UINT first, UINT last, UINT removal
 BOOL TranslateMessage(const MSG* message);
 
 LRESULT DispatchMessageW(const MSG* message);
+
+// One turn of the host's own loop: offers the oldest message to its window and those above it, and dispatches it
+// unless one of them keeps it. FALSE when none is waiting.
+BOOL AfxPumpMessage();
 
 // Drops what is waiting for a window that goes away.
 void DiscardMessages(HWND window);
