@@ -23,7 +23,7 @@ void CAdUiBaseDialog::FocusNextControl() {
     std::vector<CWnd*> controls;
     for (CWnd* child = GetWindow(GW_CHILD); child; child = child->GetWindow(GW_HWNDNEXT)) controls.push_back(child);
     const auto focused = std::ranges::find(controls, GetFocus());
-    if (focused != controls.end()) std::ranges::rotate(controls, focused + 1);
+    if (focused != controls.end()) std::rotate(controls.begin(), focused + 1, controls.end());
 
     const auto next = std::ranges::find_if(
         controls, [](const CWnd* control) { return (control->GetStyle() & WS_TABSTOP) && control->IsWindowVisible(); });
