@@ -2,7 +2,14 @@
 
 #include <optional>
 
+// The parser's empty stack is a null pointer, to which it adds a size only to compare the two.
+#ifdef __clang__
+#pragma clang attribute push(__attribute__((no_sanitize("pointer-overflow"))), apply_to = function)
+#endif
 #include <rapidjson/document.h>
+#ifdef __clang__
+#pragma clang attribute pop
+#endif
 
 #include "data/definitions/data_configuration.h"
 #include "host/os/unicode.h"
