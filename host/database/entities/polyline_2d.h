@@ -49,6 +49,7 @@ public:
 
     double elevation() const { return m_elevation; }
     Acad::ErrorStatus setElevation(double elevation) { return Assign(m_elevation, elevation); }
+    AcGeVector3d normal() const { return m_normal; }
 
     CurveChain chain() const override;
 

@@ -1,5 +1,7 @@
 #include "foundation/cad/entity_factories.h"
 
+#include <algorithm>
+
 #include "foundation/cad/arc_geometry.h"
 #include "foundation/cad/current_space.h"
 #include "foundation/cad/curve_vertices.h"
@@ -29,9 +31,7 @@ AcDbObjectId Create(AcDbObjectId& id, CEntityPtr<T>* out, const Arguments&... ar
 
 AcDbObjectId TextStyleOrStandard(AcDbObjectId styleId) {
     CTextStyleTablePtr styles;
-    AcDbObjectIdArray styleIds;
-    styles.GetIds(styleIds);
-    if (!styleIds.contains(styleId)) styles.GetAt(kStandardStyleName, styleId);
+    if (styles && std::ranges::count(styles->recordIds(), styleId) == 0) styles.GetAt(kStandardStyleName, styleId);
     return styleId;
 }
 

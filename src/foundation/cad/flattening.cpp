@@ -18,11 +18,12 @@
 
 namespace {
 
-// A 2D or light polyline, apart from its entity.
+// A 2D or light polyline, apart from its entity. It is given in its own plane, where alone its bulges hold.
 struct Outline {
     std::vector<BulgedVertex> vertices;
     double elevation = 0.0;
     bool closed = false;
+    AcGeVector3d normal = AcGeVector3d::kZAxis;
 };
 
 // Seen from above, so that the heights of the three points do not count.
@@ -47,7 +48,7 @@ void AppendChords(const AcGePoint3d& start, const AcGePoint3d& centre, double ra
 }
 
 Outline OutlineOf(const AcDb2dPolyline& polyline) {
-    Outline outline{{}, polyline.elevation(), polyline.isClosed()};
+    Outline outline{{}, polyline.elevation(), polyline.isClosed(), polyline.normal()};
     for (const AcDbObjectId id : VertexIdsOf(polyline)) {
         const CEntityPtr<AcDb2dVertex> vertex(id, AcDb::kForRead);
         if (vertex) outline.vertices.push_back({InPlan(vertex->position()), vertex->bulge()});
@@ -56,11 +57,11 @@ Outline OutlineOf(const AcDb2dPolyline& polyline) {
 }
 
 Outline OutlineOf(const AcDbPolyline& polyline) {
-    Outline outline{{}, polyline.elevation(), polyline.isClosed()};
-    for (const AcGePoint3d& point : VerticesOf(polyline)) {
-        double bulge = 0.0;
-        polyline.getBulgeAt(outline.vertices.size(), bulge);
-        outline.vertices.push_back({InPlan(point), bulge});
+    Outline outline{{}, polyline.elevation(), polyline.isClosed(), polyline.normal()};
+    for (unsigned index = 0; index < polyline.numVerts(); ++index) {
+        BulgedVertex& vertex = outline.vertices.emplace_back();
+        polyline.getPointAt(index, vertex.point);
+        polyline.getBulgeAt(index, vertex.bulge);
     }
     return outline;
 }
@@ -94,6 +95,12 @@ AcGePoint3dArray ChainOf(const Outline& outline, double deviation) {
         }
     }
     return chain;
+}
+
+void CreateInPlaneOf(const Outline& outline, const AcGePoint3dArray& chain, AcDbObjectId& resultId) {
+    CEntityPtr<AcDbPolyline> polyline;
+    CreateLightPolyline(resultId, chain, outline.elevation, outline.closed, &polyline);
+    if (polyline) polyline->transformBy(AcGeMatrix3d::planeToWorld(outline.normal));
 }
 
 void Rebuild(AcDb2dPolyline& polyline, AcGePoint3dArray chain) {
@@ -156,7 +163,7 @@ void FlattenPolyline(AcDbObjectId id, double deviation, AcDbObjectId& resultId, 
     const Outline outline = OutlineOf(id);
     const AcGePoint3dArray chain = ChainOf(outline, deviation);
     if (createNew) {
-        if (!chain.isEmpty()) CreateLightPolyline(resultId, chain, outline.elevation, outline.closed);
+        if (!chain.isEmpty()) CreateInPlaneOf(outline, chain, resultId);
         return;
     }
     RebuildIfOfClass<AcDb2dPolyline>(id, chain, resultId);

@@ -144,7 +144,7 @@ void DrawCircle(const CEntityPtr<AcDbCircle>& circle, int color) {
 bool DrawBlockReferenceCross(const CEntityPtr<AcDbBlockReference>& reference, int color, int highlight) {
     if (!reference) return false;
     AcDbExtents box;
-    reference->geomExtentsBestFit(box);
+    if (reference->geomExtentsBestFit(box) != Acad::eOk) box.addPoint(reference->position());
     const AcGePoint3d centre = PlanCentreOf(box);
     if (box.maxPoint().distanceTo(box.minPoint()) < kTinyReferenceSize) {
         const AcGePoint3d middle = AtHeight(InPlan(centre), box.minPoint().z);

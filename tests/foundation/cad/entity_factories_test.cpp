@@ -109,6 +109,8 @@ TEST_F(EntityFactories, ATextIsAlignedAndShapedByItsStyle) {
     style->setObliquingAngle(0.2);
     AcDbObjectId styleId;
     CTextStyleTablePtr(AcDb::kForWrite)->add(styleId, style.get());
+    CreateText(id, {}, L"x", 1, 0, AcDb::kTextBase, AcDb::kTextLeft, styleId);
+    EXPECT_EQ(Open<AcDbText>(id)->textStyle(), styleId) << "while the style is open for write";
     style.close();
 
     const auto text =

@@ -107,6 +107,16 @@ TEST_P(PolylineFlattening, RebuildsAClosedPolylineInPlace) {
     EXPECT_FALSE(HasBulges(id));
 }
 
+TEST_P(PolylineFlattening, KeepsAMirroredPolylineWhereItIs) {
+    for (const bool createNew : {true, false}) {
+        const AcDbObjectId id = AddPolyline({{2, 0, 0}, {6, 0, 0}}, {-1, 0}, false);
+        Open(id, AcDb::kForWrite)->transformBy(AcGeMatrix3d::scaling(AcGeScale3d(-1, 1, 1), {}));
+        AcDbObjectId resultId;
+        FlattenPolyline(id, 2, resultId, createNew);
+        EXPECT_THAT(BoxOf(resultId), Spans({-6, 0, 5}, {-2, 2, 5})) << "createNew " << createNew;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(BothKinds, PolylineFlattening, testing::Values(Kind::Light, Kind::TwoD),
                          [](const auto& info) { return info.param == Kind::Light ? "Light" : "TwoD"; });
 

@@ -92,6 +92,10 @@ TEST_F(TemporaryGraphics, CrossesMarkPointsAndReferences) {
 
     DrawBlockReferenceCross(Open<AcDbBlockReference>(AddReference(DefineBlock(L"Empty", {}), {})), kRed, 0);
     EXPECT_EQ(TakeVectors().at(0), Red({7.05, 7.05, 0}, {-7.05, -7.05, 0}));
+
+    const AcDbObjectId withoutBlock = AddToModelSpace(new AcDbBlockReference({0, 0, 1}, {}));
+    DrawBlockReferenceCross(Open<AcDbBlockReference>(withoutBlock), kRed, 0);
+    EXPECT_EQ(TakeVectors().at(0), Red({7.05, 7.05, 5}, {-7.05, -7.05, 5}));
 }
 
 TEST_F(TemporaryGraphics, ACurveIsDrawnWithItsArcsAndLeavesNothingBehind) {
