@@ -32,10 +32,11 @@ CatalogPtr& CManholePluginRegistry::GetLibraryManholeCatalog(CatalogPtr& out) co
 
 CatalogItemPtr& CManholePluginRegistry::FindManholeCatalogItem(CatalogItemPtr& out, std::wstring_view key) const {
     CCatalogManager* catalogs = CCatalogManager::GetInstance();
-    if (!catalogs->FindCatalogItem(out, kManholeCatalog, key)) {
-        catalogs->FindCatalogItem(out, kPrefabricatedManholeCatalog, key);
+    CatalogItemPtr item;
+    if (!catalogs->FindCatalogItem(item, kManholeCatalog, key)) {
+        catalogs->FindCatalogItem(item, kPrefabricatedManholeCatalog, key);
     }
-    return out;
+    return out = std::move(item);
 }
 
 CatalogItemPtr& CManholePluginRegistry::FindLabelCatalogItem(CatalogItemPtr& out, std::wstring_view key) const {

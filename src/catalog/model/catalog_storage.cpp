@@ -123,8 +123,12 @@ bool CCatalogManager::MayReplaceSource(const CCatalog& catalog, const CCatalogMe
 
 bool CCatalogManager::SaveLibraryCatalog(const CCatalogMetadata& kind) {
     const CatalogPtr catalog = GetCatalog(kind, kFromLibrary);
+    // Kinds may share one file, so another may have been saved there since this one was loaded.
+    CatalogPtr inFile;
     CString text;
-    const bool saved = MayReplaceSource(*catalog, kind) && WriteXmlFile(kind.GetLibraryFile(), catalog->WriteXml(text));
+    const bool saved = MayReplaceSource(*catalog, kind) &&
+                       MayReplaceSource(*LoadLibraryCatalog(inFile, kind.GetReference()), kind) &&
+                       WriteXmlFile(kind.GetLibraryFile(), catalog->WriteXml(text));
     Notification::CNotificationFramework::GetInstance()->NotifyCatalogSaved(kind.GetReference());
     return saved;
 }

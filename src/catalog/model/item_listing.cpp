@@ -1,5 +1,7 @@
 #include "catalog/model/item_listing.h"
 
+#include <algorithm>
+
 #include "catalog/model/catalog_manager.h"
 #include "data/properties/property_ex.h"
 
@@ -8,13 +10,10 @@ namespace {
 
 template <class Test>
 CatalogItemPtr FindGroup(std::wstring_view reference, int fromLibrary, Test test) {
-    CatalogPtr catalog;
-    if (!CCatalogManager::GetInstance()->GetCatalog(catalog, reference, fromLibrary)) return nullptr;
-    for (const auto& [guid, item] : catalog->GetRootItems()) {
-        // The pointer shares the catalog: the manager may not be keeping it, and without it a group has no children.
-        if (item->IsGroup() == TRUE && test(item)) return CatalogItemPtr(catalog, item.get());
-    }
-    return nullptr;
+    CatalogItemList groups;
+    AppendGroups(reference, fromLibrary, groups);
+    const auto found = std::ranges::find_if(groups, test);
+    return found == groups.end() ? nullptr : *found;
 }
 
 }  // namespace
@@ -37,7 +36,8 @@ void AppendGroups(std::wstring_view reference, int fromLibrary, CatalogItemList&
     CatalogPtr catalog;
     if (!CCatalogManager::GetInstance()->GetCatalog(catalog, reference, fromLibrary)) return;
     for (const auto& [guid, item] : catalog->GetRootItems()) {
-        if (item->IsGroup() == TRUE) out.push_back(item);
+        // The pointer shares the catalog: the manager may not be keeping it, and without it a group has no children.
+        if (item->IsGroup() == TRUE) out.emplace_back(catalog, item.get());
     }
 }
 

@@ -138,6 +138,15 @@ TEST_F(ManholeRegistry, ListsAGroupByDiameter) {
     EXPECT_EQ(GuidsOf(items), "g b a c b");
 }
 
+TEST_F(ManholeRegistry, ListedGroupsKeepTheirChildrenWhenTheCatalogIsReleased) {
+    StoreCatalog(kManholeCatalog, GroupXml(L"g", L"Concrete", ItemXml(L"a")));
+    CatalogItemList groups;
+    Registry().GetManholeGroups(groups, kFromDocument);
+    Catalogs().ReleaseCatalog(kManholeCatalog);
+    ASSERT_EQ(GuidsOf(groups), "g");
+    EXPECT_EQ(groups[0]->GetChildren().size(), 1u);
+}
+
 TEST(DrawingUnits, AnUnknownCodeCountsAsMetres) {
     for (const auto& [unit, drawn] : {std::pair{0, 5000.0}, {1, 500.0}, {2, 5.0}, {3, 5.0}, {-1, 5.0}}) {
         EXPECT_EQ(CManholePluginRegistry::ToDrawingUnits(2.0, unit, 2.5), drawn);

@@ -137,6 +137,17 @@ TEST_F(CatalogManager, LeavesAnUnreadableLibraryAndThenTheDrawingAlone) {
     }
 }
 
+TEST_F(CatalogManager, OneKindDoesNotOverwriteTheLibraryThatAnotherHasJustSaved) {
+    Catalog(kPipeCatalog, kFromLibrary)->AddItem(MakeItem(L"pipe"));
+    Catalog(kManholeCatalog, kFromLibrary)->AddItem(MakeItem(L"manhole"));
+    EXPECT_EQ(Catalogs().SaveCatalog(kPipeCatalog, 1, 0), 1);
+    const std::string pipes = Folder().Read(kLibraryFile);
+
+    EXPECT_EQ(Catalogs().SaveCatalog(kManholeCatalog, 1, 0), 0);
+    EXPECT_EQ(Folder().Read(kLibraryFile), pipes);
+    EXPECT_EQ(Catalogs().SaveCatalog(kPipeCatalog, 1, 0), 1);
+}
+
 TEST_F(CatalogManager, AKindThatIsNotStoredInTheDrawingHasOnlyItsLibrary) {
     Catalogs().RegisterMetadata(
         boost::make_shared<CCatalogMetadata>(L"TRENCH", L"trenches", L"D", L"E", L"", L"", 0, 0, 0, 0, nullptr, 0, 0));
