@@ -37,7 +37,10 @@ public:
 
 private:
     static double Diameter(const CatalogItemPtr& item) { return item->GetProperties()->GetDouble(L"PIPE_DU", 0.0, 1); }
-    static double Wall(const CatalogItemPtr& item) { return item->GetProperties()->GetDouble(L"PIPE_T", 0.0, 1); }
+    static double Wall(const CatalogItemPtr& item) {
+        const CPropertyEx* wall = item->FindProperty(L"PIPE_T");
+        return wall ? wall->GetHiddenValue().GetDouble() : 0.0;
+    }
 
     int m_kind;
 };

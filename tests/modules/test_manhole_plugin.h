@@ -20,7 +20,17 @@ public:
 
     void Initialize() override {}
     ItemTemplatePtr& GetItemTemplate(ItemTemplatePtr& out) override {
-        return out = boost::make_shared<CCatalogItemTemplate>(m_typeName);
+        const auto item = boost::make_shared<CCatalogItem>();
+        item->EnsureFirstCategory();
+        const auto type = boost::make_shared<CPropertyEx>();
+        type->SetName(L"MANHOLE_TYPE");
+        type->SetNameMessageId(1);
+        type->SetValue(CDataBox(m_typeName));
+        item->GetProperties()->GetCategories().front()->AddProperty(type);
+
+        out = boost::make_shared<CCatalogItemTemplate>(m_typeName);
+        out->SetItem(item);
+        return out;
     }
     int BuildOutlines(CCatalogItem*, void*, void*, std::vector<AcGePoint3dArray>&, void*, int option1,
                       int option2) override {

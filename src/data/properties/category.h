@@ -12,6 +12,7 @@
 
 #include "data/properties/property_ex.h"
 #include "foundation/store/keyed_list.h"
+#include "kestil/export.h"
 
 namespace TevGis::Data {
 
@@ -19,7 +20,7 @@ using PropertyExMap = std::map<CString, boost::shared_ptr<CPropertyEx>, std::les
 
 // No two properties of a category share a key or an order. A copy shares the properties with its source; CopyTo
 // does not. Both leave the copy with the source's owner.
-class CCategory final {
+class KESTIL_API CCategory final {
 public:
     using Pointer = boost::shared_ptr<CPropertyEx>;
 
@@ -68,7 +69,7 @@ private:
 
 // Makes a required property and adds it after the category's last one. Each pair of the pick list is a value and
 // its hidden value; pickList, dep and p may be null.
-boost::shared_ptr<CPropertyEx>& CreatePropertyEx(
+KESTIL_API boost::shared_ptr<CPropertyEx>& CreatePropertyEx(
     boost::shared_ptr<CPropertyEx>& out, boost::shared_ptr<CCategory> category, const CString& key, int editorType,
     int nameMessageId, int descriptionMessageId, const CDataBox& value, const CDataBox& hiddenValue,
     const CDataBox& defaultValue, const CDataBox& defaultHiddenValue, int readOnly,

@@ -11,11 +11,12 @@
 #include "data/values/data_box.h"
 #include "foundation/store/keyed_list.h"
 #include "foundation/xml/xml_element.h"
+#include "kestil/export.h"
 
 namespace TevGis::Data {
 
 // One entry of a pick list.
-class CConstraint final {
+class KESTIL_API CConstraint final {
 public:
     const CDataBox& GetValue() const { return m_value; }
     void SetValue(const CDataBox& value) { m_value = value; }
@@ -40,7 +41,7 @@ private:
 };
 
 // A copy shares the entries with its source; CopyTo does not.
-class CConstraints final {
+class KESTIL_API CConstraints final {
 public:
     using Pointer = boost::shared_ptr<CConstraint>;
 

@@ -13,11 +13,12 @@
 #include "foundation/xml/xml_element.h"
 #include "host/os/cstring.h"
 #include "host/os/string_array.h"
+#include "kestil/export.h"
 
 namespace TevGis::Data {
 
 // A copy shares the pick list with its source; CopyTo does not.
-class CPropertyEx final {
+class KESTIL_API CPropertyEx final {
 public:
     // The key by which categories and sets find the property.
     const CString& GetName() const { return m_key; }

@@ -15,6 +15,7 @@
 #include "host/os/cstring.h"
 #include "host/os/string_array.h"
 #include "host/os/types.h"
+#include "kestil/export.h"
 
 class AcCmColor;
 
@@ -22,7 +23,7 @@ namespace TevGis::Data {
 
 // Holds one value of one kind, or none (null). Reading a null value, converting a kind that cannot be converted and
 // comparing unlike kinds throw a DataException* and leave the box as it was.
-class CDataBox {
+class KESTIL_API CDataBox {
 public:
     CDataBox() = default;
     explicit CDataBox(double value) { SetDouble(value); }
