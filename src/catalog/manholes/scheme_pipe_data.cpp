@@ -1,5 +1,6 @@
 #include "catalog/manholes/scheme_pipe_data.h"
 
+#include <charconv>
 #include <optional>
 
 // The parser's empty stack is a null pointer, to which it adds a size only to compare the two.
@@ -23,6 +24,31 @@ using Json = rapidjson::Value;
 constexpr wchar_t kStoredQuote = L'\u00A4';
 constexpr std::wstring_view kDialogMember = L"DLG_ENT_TYPE";
 constexpr unsigned kItemMembers = 9;
+
+// Converts its numbers itself: the parser's own conversion overruns a table on an extreme exponent.
+class JsonDocument : public rapidjson::Document {
+public:
+    bool Read(const std::string& text) {
+        // Without recursion, so that no depth of nesting can overflow the stack.
+        constexpr unsigned kFlags = rapidjson::kParseIterativeFlag | rapidjson::kParseNumbersAsStringsFlag;
+        rapidjson::StringStream stream(text.c_str());
+        bool isJson = false;
+        auto parse = [&](auto&) { return isJson = !rapidjson::Reader().Parse<kFlags>(stream, *this).IsError(); };
+        Populate(parse);
+        return isJson;
+    }
+
+    // The parser calls it for each number. One that no double holds ends the reading.
+    bool RawNumber(const char* digits, rapidjson::SizeType length, bool /*copy*/) {
+        const auto readsAs = [&](auto& number) {
+            const auto [end, error] = std::from_chars(digits, digits + length, number);
+            return error == std::errc() && end == digits + length;
+        };
+        if (int whole = 0; readsAs(whole)) return Int(whole);
+        double real = 0.0;
+        return readsAs(real) && Double(real);
+    }
+};
 
 // The parser's getters only assert the type.
 void RequireType(bool matches) {
@@ -69,9 +95,8 @@ std::optional<CSchemePipeDataItem> ReadItem(const Json& object) {
 
 SchemePipeData ParseSchemePipeData(CString text) {
     text.Replace(kStoredQuote, L'"');
-    rapidjson::Document document;
-    // Without recursion, so that no depth of nesting can overflow the stack.
-    if (document.Parse<rapidjson::kParseIterativeFlag>(ToUtf8(text).c_str()).HasParseError()) return {};
+    JsonDocument document;
+    if (!document.Read(ToUtf8(text))) return {};
     RequireType(document.IsObject());
 
     SchemePipeData items;

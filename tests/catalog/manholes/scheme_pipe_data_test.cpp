@@ -16,7 +16,7 @@ SchemePipeData Parse(CString json) {
 TEST(SchemePipeData, MembersCountByPositionAndSkippedOnesKeepTheirPlace) {
     const SchemePipeData items = Parse(
         LR"({"DLG_ENT_TYPE": 2,
-        "x": {"z": "LEVEL_LINE_0", "a": "", "a": 2, "a": 3.25, "a": 4, "a": 5, "a": "šest", "a": "7", "a": -8},
+        "x": {"z": "LEVEL_LINE_0", "a": "", "a": 2, "a": -32.5e-1, "a": 4, "a": 5, "a": "šest", "a": "7", "a": -8},
         "x": {"a": "LEVEL_LINE_0"},
         "x": {"a": "UNKNOWN", "a": 1, "a": 2, "a": 3, "a": 4, "a": 5, "a": 6, "a": 7, "a": 8},
         "a": {"a": "LEVEL_LINE_1", "a": "End", "a": 0, "a": 3, "a": 0, "a": 0, "a": "", "a": "", "a": 0}})");
@@ -26,16 +26,16 @@ TEST(SchemePipeData, MembersCountByPositionAndSkippedOnesKeepTheirPlace) {
     EXPECT_EQ(first.definition, CDataConfiguration::GetInstance()->GetDefinition(L"LEVEL_LINE_0"));
     EXPECT_EQ(first.label, first.definition->GetName());
     EXPECT_EQ(std::tie(first.field2, first.field3, first.field4, first.field5, first.field8),
-              std::tuple(2, 3.25, 4, 5, -8));
+              std::tuple(2, -3.25, 4, 5, -8));
     EXPECT_EQ(first.field6 + first.field7, L"šest7");
     EXPECT_EQ(items.at(4).label, L"End");
     EXPECT_EQ(items.at(4).field3, 3.0);
 }
 
 TEST(SchemePipeData, ATextThatIsNoJsonHasNoItems) {
-    for (const std::wstring& text : {std::wstring(), std::wstring(L"{\"a\": "), std::wstring(1'000'000, L'[')}) {
-        EXPECT_TRUE(Parse(CString(text)).empty());
-    }
+    const std::wstring texts[] = {L"", LR"({"a": )", std::wstring(1'000'000, L'['),
+                                  LR"({"a": 0.00000000001e-2147483639})"};
+    for (const std::wstring& text : texts) EXPECT_TRUE(Parse(CString(text)).empty());
 }
 
 TEST(SchemePipeData, AValueOfTheWrongTypeRaises) {
