@@ -11,6 +11,7 @@ namespace {
 
 using Topology::CEntityDataDefinitions;
 using Topology::CNode;
+using Topology::kFirstTerrainIndex;
 
 std::optional<double> BelowLowestPipe(const CNode* node, double PipeBottom::*level, double drop) {
     PipeBottom lowest;
@@ -46,7 +47,7 @@ int ReadManholeBMode(const boost::shared_ptr<Topology::CEntity>& entity) {
 }
 
 int ReadManholeTerrainId(const Topology::CEntity* node) {
-    return ReadEntityInt(CEntityDataDefinitions::GetInstance()->GetManholeRt(), node).value_or(kFirstTerrainId);
+    return ReadEntityInt(CEntityDataDefinitions::GetInstance()->GetManholeRt(), node).value_or(kFirstTerrainIndex);
 }
 
 std::optional<double> FindManholeBottom(const CNode& node) {
@@ -76,8 +77,8 @@ int GetDefaultTerrainId() {
     // The setting counts from 0.
     int setting = 0;
     return CModuleConfiguration::GetInstance()->GetSettingInt(L"DEFAULT_TERRAIN_ID", setting)
-               ? setting + kFirstTerrainId
-               : kFirstTerrainId;
+               ? setting + kFirstTerrainIndex
+               : kFirstTerrainIndex;
 }
 
 }  // namespace TevGis::Data

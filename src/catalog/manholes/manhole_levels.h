@@ -14,8 +14,6 @@ class CNode;
 
 namespace TevGis::Data {
 
-inline constexpr int kFirstTerrainId = 1;
-
 // What the floor is measured from.
 enum class BottomMode : int { Unset = -1, BelowPipeOutside, BelowPipeInside, Absolute, BelowTerrain };
 

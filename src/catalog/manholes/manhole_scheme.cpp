@@ -4,7 +4,6 @@
 
 #include "catalog/manholes/line_pen.h"
 #include "catalog/manholes/manhole_heights.h"
-#include "catalog/manholes/manhole_levels.h"
 #include "catalog/manholes/manhole_registry.h"
 #include "catalog/manholes/scheme_geometry.h"
 #include "catalog/manholes/scheme_settings.h"
@@ -14,6 +13,7 @@
 #include "foundation/cad/document_lock.h"
 #include "foundation/cad/entity_factories.h"
 #include "host/editor/command_line.h"
+#include "topology/entities/entity_data_definitions.h"
 #include "topology/entities/section.h"
 
 namespace TevGis::Data {
@@ -71,7 +71,7 @@ ManholeSizes ReadSizes(const CNode& node, const CatalogItemPtr& item, double hei
     const CPropertiesEx& properties = *item->GetProperties();
     const double nominal = CManholePluginRegistry::GetInstance()->GetDiameter(item);
     double terrain = 0.0;
-    const bool hasTerrain = node.ReadTerrainElevation(terrain, kFirstTerrainId);
+    const bool hasTerrain = node.ReadTerrainElevation(terrain, Topology::kFirstTerrainIndex);
     const WallHeights heights{.total = units.FromMetres(height),
                               .cover = units.FromMetres(ReadManholeCover(&node)),
                               .bed = units.FromMetres(ReadManholeBed(&node)),

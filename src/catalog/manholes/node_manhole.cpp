@@ -105,7 +105,7 @@ bool CNode::getManhole(int& type, double& top, double& bottom, double& width, do
     type = properties ? properties->GetInt(ItemKey::kManholeType, 0, kShownValue) : 0;
 
     double terrain = 0.0;
-    if (!ReadTerrainElevation(terrain, kFirstTerrainId)) return false;
+    if (!ReadTerrainElevation(terrain, kFirstTerrainIndex)) return false;
     const std::optional<double> floor = FindManholeBottom(*this);
     if (!floor) return false;
 
