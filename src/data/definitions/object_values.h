@@ -8,14 +8,10 @@
 namespace TevGis::Data {
 
 // Null when the object is not open or lacks the value.
-inline CDataBox ReadObjectValue(std::wstring_view id, CEntityPtr<AcDbEntity>& object) {
-    CDataBox value;
-    return object && GetObjectDataById(id, &object, value) ? value : CDataBox();
-}
+CDataBox ReadObjectValue(std::wstring_view id, CEntityPtr<AcDbEntity>& object);
+CDataBox ReadObjectValue(std::wstring_view id, AcDbObjectId objectId);
 
-inline CDataBox ReadObjectValue(std::wstring_view id, AcDbObjectId objectId) {
-    CEntityPtr<AcDbEntity> object(objectId, AcDb::kForRead);
-    return ReadObjectValue(id, object);
-}
+// Replaces a list of texts on an object that is open for write. An empty list removes the value.
+void WriteObjectList(std::wstring_view id, CEntityPtr<AcDbEntity>& object, const CStringArray& items);
 
 }  // namespace TevGis::Data

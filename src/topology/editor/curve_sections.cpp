@@ -8,6 +8,7 @@
 #include "host/database/entities/polyline.h"
 #include "host/database/entities/polyline_3d.h"
 #include "host/database/resbuf.h"
+#include "topology/editor/editing_steps.h"
 #include "topology/editor/topo_editor.h"
 #include "topology/entities/entity_data_definitions.h"
 #include "topology/entities/virtual_section.h"
@@ -40,23 +41,15 @@ struct Levels {
     double end;
 };
 
-AcGeTol PointTolerance() {
+bool PassesOver(const AcGeCurve3d& curve, const AcGePoint3d& point) {
     AcGeTol tolerance;
     tolerance.setEqualPoint(CTopoEditor::GetPointTolerance());
-    return tolerance;
-}
-
-bool PassesOver(const AcGeCurve3d& curve, const AcGePoint3d& point) {
-    return curve.orthoProject(AcGePlane::kXYPlane).isOn(point, PointTolerance());
-}
-
-bool StandsOver(const AcGePoint3d& vertex, const AcGePoint3d& point) {
-    return InPlan(vertex).isEqualTo(InPlan(point), PointTolerance());
+    return curve.orthoProject(AcGePlane::kXYPlane).isOn(point, tolerance);
 }
 
 // A point at either end says nothing about the radius, so the arc's middle stands in for it.
 Piece ArcPiece(const AcGeCircArc3d& arc, const AcGePoint3d& point) {
-    const bool isAtEnd = StandsOver(arc.startPoint(), point) || StandsOver(arc.endPoint(), point);
+    const bool isAtEnd = CoincideInPlan(arc.startPoint(), point) || CoincideInPlan(arc.endPoint(), point);
     const AcGePoint3d middle = OnGround(arc.evalPoint((arc.startParam() + arc.endParam()) / 2.0));
     return {arc.startPoint(), arc.endPoint(), isAtEnd ? middle : point};
 }
@@ -85,7 +78,7 @@ std::optional<Piece> PieceOver(const AcDbPolyline& polyline, const AcGePoint3d& 
             break;
         case AcDbPolyline::kPoint:
             polyline.getPointAt(i, vertex);
-            if (StandsOver(vertex, point)) return Piece{vertex, vertex};
+            if (CoincideInPlan(vertex, point)) return Piece{vertex, vertex};
             break;
         default: break;
         }

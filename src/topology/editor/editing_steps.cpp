@@ -1,12 +1,12 @@
 #include "topology/editor/editing_steps.h"
 
-#include "data/notification/notification_framework.h"
 #include "foundation/text/guid.h"
+#include "topology/editor/topo_editor.h"
 #include "topology/storage/topology_multi_storage.h"
 
 namespace TevGis::Topology {
 
-CTopologyStorage* OpenNetwork() {
+CTopologyStorage* CurrentNetworkStorage() {
     return CTopologyMultiStorage::GetInstance()->GetNetworkStorage().get();
 }
 
@@ -14,9 +14,16 @@ CString GivenOrNewGuid(const wchar_t* guid) {
     return guid ? CString(guid) : CreateGuidString();
 }
 
+bool CoincideInPlan(const AcGePoint3d& a, const AcGePoint3d& b) {
+    return InPlan(a).distanceTo(InPlan(b)) <= CTopoEditor::GetPointTolerance();
+}
+
+Notification::CNotificationFramework& Notices() {
+    return *Notification::CNotificationFramework::GetInstance();
+}
+
 void PublishValueChange(const CEntity& entity, std::wstring_view dataId) {
-    Notification::CNotificationFramework::GetInstance()->NotifyObjectModified(entity.GetEntityKind(), {}, &entity,
-                                                                              Notification::kDataChange, dataId);
+    Notices().NotifyObjectModified(entity.GetEntityKind(), {}, &entity, Notification::kDataChange, dataId);
 }
 
 }  // namespace TevGis::Topology

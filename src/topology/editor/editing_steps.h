@@ -3,6 +3,8 @@
 
 #include <string_view>
 
+#include "data/notification/notification_framework.h"
+#include "host/geometry/point.h"
 #include "host/os/cstring.h"
 
 namespace TevGis::Topology {
@@ -11,11 +13,15 @@ class CEntity;
 class CTopologyStorage;
 
 // Null while no network is open.
-CTopologyStorage* OpenNetwork();
+CTopologyStorage* CurrentNetworkStorage();
 
 CString GivenOrNewGuid(const wchar_t* guid);
 
-// Tells the notification framework that a value of a node or a section changed.
+// Whether the two are one point in plan, within the editor's tolerance.
+bool CoincideInPlan(const AcGePoint3d& a, const AcGePoint3d& b);
+
+Notification::CNotificationFramework& Notices();
+// Tells it that a value of a node or a section changed.
 void PublishValueChange(const CEntity& entity, std::wstring_view dataId);
 
 }  // namespace TevGis::Topology

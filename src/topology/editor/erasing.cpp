@@ -1,7 +1,6 @@
 // Erases auxiliary points with every reference to them, and single drawing objects.
 #include <algorithm>
 
-#include "data/notification/notification_framework.h"
 #include "foundation/cad/entity_erasing.h"
 #include "topology/editor/editing_steps.h"
 #include "topology/editor/topo_editor.h"
@@ -40,7 +39,7 @@ void DetachFromParents(const CNode& point) {
 
 void CTopoEditor::EraseAuxPoints(const std::vector<NodePtr>& points) {
     for (const NodePtr& point : points) {
-        Notification::CNotificationFramework::GetInstance()->NotifyObjectWillChange(kNodeEntity, {}, point.get());
+        Notices().NotifyObjectWillChange(kNodeEntity, {}, point.get());
         EraseDrawingObject(point);
         DetachFromParents(*point);
         CurrentAuxStorage().RemoveNode(point);

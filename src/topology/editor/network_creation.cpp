@@ -3,7 +3,6 @@
 
 #include "data/config/node_gfx.h"
 #include "data/definitions/data_definition.h"
-#include "data/notification/notification_framework.h"
 #include "foundation/cad/document_automation.h"
 #include "foundation/text/guid.h"
 #include "topology/editor/editing_steps.h"
@@ -55,14 +54,14 @@ void ShapeArc(CSection& section, const AcGePoint3d* arcPoint, const double* radi
 }
 
 void EnterInNetwork(const SectionPtr& section, CNode& start, CNode& end, const System::CGisSystem* system) {
-    auto& notices = *Notification::CNotificationFramework::GetInstance();
-    OpenNetwork()->AddSection(section);
-    for (CNode* node : {&end, &start})
+    CurrentNetworkStorage()->AddSection(section);
+    for (CNode* node : {&end, &start}) {
         node->AddConnectedSection(boost::make_shared<CConnectedSection>(section->GetGuid()));
+    }
 
-    notices.NotifyObjectAdded(kSectionEntity, {}, section.get());
+    Notices().NotifyObjectAdded(kSectionEntity, {}, section.get());
     for (const CNode* node : {&end, &start}) PublishValueChange(*node, Key::kConnectionSection);
-    notices.NotifyObjectCreated(kSectionEntity, section.get(), system);
+    Notices().NotifyObjectCreated(kSectionEntity, section.get(), system);
 }
 
 template <class Section>
@@ -77,7 +76,7 @@ SectionPtr NewBareSection(const wchar_t* name) {
 
 NodePtr CTopoEditor::CreateNode(const AcGePoint3d& position, PropertiesPtr properties, System::CGisSystem* system,
                                 const wchar_t* name, const CNodeGfx* graphics, const wchar_t* guid) {
-    const CTopologyStorage* network = OpenNetwork();
+    const CTopologyStorage* network = CurrentNetworkStorage();
     if (!system || !network) return {};
     const bool onAxis = System::CSystemManager::IsAxisLineSystem(system);
     if (!onAxis && !network->IsNodePositionFree(NodeType::kNetwork, position)) return {};
@@ -98,7 +97,7 @@ NodePtr CTopoEditor::CreateNode(const AcGePoint3d& position, PropertiesPtr prope
 SectionPtr CTopoEditor::CreateSection(const NodePtr& start, const NodePtr& end, PropertiesPtr properties,
                                       System::CGisSystem* system, const wchar_t* name, const wchar_t* guid,
                                       const AcGePoint3d* arcPoint, const double* radius) {
-    const CTopologyStorage* network = OpenNetwork();
+    const CTopologyStorage* network = CurrentNetworkStorage();
     if (!system || !network || !start || !end) return {};
 
     SectionPtr section = NewEntity<CSection>(std::move(properties), *system, guid);

@@ -1,6 +1,5 @@
 // Draws sections, and keeps the symbols of network nodes in step with what the nodes are.
 #include "data/config/node_gfx.h"
-#include "data/notification/notification_framework.h"
 #include "foundation/cad/entity_factories.h"
 #include "host/database/entities/block_reference.h"
 #include "topology/editor/drawing_objects.h"
@@ -40,8 +39,9 @@ AcDbObjectId DrawAxis(const CSection& section, const CGisSystem* system) {
 }
 
 const System::CGisSystemLayer* LayerOf(const CSection& section, const CGisSystem* system) {
-    if (!system)
+    if (!system) {
         system = section.FindProperty(Key::kSystemId) ? SystemNamedBy(section) : System::GivenOrCurrent(nullptr);
+    }
     if (!system) return nullptr;
     if (CSystemManager::IsAxisLineSystem(system)) return system->FindLayer(LayerReference::kJunction);
     return system->FindLayer(section.HasSSValue() ? LayerReference::kSSSection : LayerReference::kSection);
@@ -64,7 +64,7 @@ const CNodeGfx* ChooseGraphics(CNode& node, const CGisSystem& system) {
 }  // namespace
 
 int CTopoEditor::CreateSectionDrawing(const SectionPtr& section, CGisSystem* system, int setLayer) {
-    CTopologyStorage* network = OpenNetwork();
+    CTopologyStorage* network = CurrentNetworkStorage();
     if (!network) return 0;
     const AcDbObjectId id = DrawAxis(*section, system);
     if (id.isNull()) return 0;
@@ -75,12 +75,12 @@ int CTopoEditor::CreateSectionDrawing(const SectionPtr& section, CGisSystem* sys
         if (setLayer) PutOnLayer(*object, LayerOf(*section, system));
         opened = true;
     }
-    Notification::CNotificationFramework::GetInstance()->NotifyObjectCreated(kSectionEntity, section.get(), system);
+    Notices().NotifyObjectCreated(kSectionEntity, section.get(), system);
     return opened;
 }
 
 int CTopoEditor::UpdateNodeSymbol(const NodePtr& node, const CNodeGfx* graphics, CGisSystem* system, int setLayer) {
-    CTopologyStorage* network = OpenNetwork();
+    CTopologyStorage* network = CurrentNetworkStorage();
     if (!system) system = SystemNamedBy(*node);
     if (!system || !network) return 0;
     if (!graphics) graphics = ChooseGraphics(*node, *system);

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "topology/editor/editing_steps.h"
 #include "topology/editor/plan_axis.h"
 #include "topology/editor/topo_editor.h"
 #include "topology/entities/section.h"
@@ -31,8 +32,8 @@ AcGePoint3d CTopoEditor::InterpolateAlongSegment(const AcGePoint3d& a, const AcG
 }
 
 int CTopoEditor::IsSectionEndPoint(const SectionPtr& section, double x, double y) const {
-    const auto isAt = [x, y](const AcGePoint3d& end) { return InPlan(end).distanceTo({x, y}) <= GetPointTolerance(); };
-    return isAt(section->GetStartPoint()) || isAt(section->GetEndPoint());
+    const AcGePoint3d point(x, y, 0.0);
+    return CoincideInPlan(section->GetStartPoint(), point) || CoincideInPlan(section->GetEndPoint(), point);
 }
 
 int CTopoEditor::IsXCoordinateUnused(const std::vector<AcGePoint3d>& points, double x) const {

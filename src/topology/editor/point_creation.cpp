@@ -25,8 +25,6 @@ namespace {
 
 constexpr uint32_t kAdditionalPointMessage = 7062;
 constexpr uint32_t kElevationPointMessage = 7063;
-// The one terrain elevation that the nodes of an axis system carry.
-constexpr int kAxisTerrainIndex = 1;
 
 // Has the labels show one terrain elevation for as long as it lives, and any afterwards.
 class LabelledTerrain {
@@ -49,10 +47,11 @@ bool BeginPoint(int nodeType, CGisSystem*& system, const CNodeGfx*& graphics) {
 }
 
 // The node's position with its terrain elevation as the height; false, and the height 0, when it has none.
+// The nodes of an axis system carry only the first.
 bool ReadTerrainPoint(const CNode& node, int terrainIndex, const CGisSystem& system, AcGePoint3d& out) {
     out = OnGround(node.GetPosition());
     return node.ReadTerrainElevation(out.z,
-                                     CSystemManager::IsAxisLineSystem(&system) ? kAxisTerrainIndex : terrainIndex);
+                                     CSystemManager::IsAxisLineSystem(&system) ? kFirstTerrainIndex : terrainIndex);
 }
 
 // Empty when the position is taken.

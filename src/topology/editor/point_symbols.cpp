@@ -43,7 +43,7 @@ constexpr SymbolKind kIntersectionPoint{NodeType::kIntersectionPoint, LayerRefer
 constexpr int kLastSearchedTerrain = kTerrainElevationCount - 1;
 
 std::optional<int> FirstTerrainIndexOf(const CNode& point) {
-    for (int index = 1; index <= kLastSearchedTerrain; ++index) {
+    for (int index = kFirstTerrainIndex; index <= kLastSearchedTerrain; ++index) {
         const auto* definition = CEntityDataDefinitions::GetInstance()->GetTerrainElev(index);
         if (definition && point.FindProperty(definition->GetEedTag())) return index;
     }

@@ -6,8 +6,8 @@
 
 #include "data/definitions/data_api.h"
 #include "data/definitions/data_configuration.h"
-#include "data/notification/notification_framework.h"
 #include "foundation/cad/document_automation.h"
+#include "topology/editor/editing_steps.h"
 #include "topology/storage/topology_multi_storage.h"
 
 namespace TevGis::Topology {
@@ -23,10 +23,6 @@ std::set<CString, std::less<>>& WatchedValueNames() {
 
 Definition DefinitionOf(std::wstring_view id) {
     return Data::CDataConfiguration::GetInstance()->GetDefinition(id);
-}
-
-Notification::CNotificationFramework& Notices() {
-    return *Notification::CNotificationFramework::GetInstance();
 }
 
 void TellCrossingSections(int changeKind, Definition definition, const CEntity* entity) {

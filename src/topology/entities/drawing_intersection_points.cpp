@@ -2,9 +2,7 @@
 
 #include <typeinfo>
 
-#include "data/definitions/data_api.h"
-#include "foundation/cad/entity_ptr.h"
-#include "foundation/cad/extended_data.h"
+#include "data/definitions/object_values.h"
 #include "topology/entities/entity_keys.h"
 #include "topology/entities/guid_list.h"
 #include "topology/storage/topology_multi_storage.h"
@@ -14,25 +12,15 @@ namespace TevGis::Topology {
 namespace {
 
 CStringArray ReadGuids(std::wstring_view handle) {
-    CEntityPtr<AcDbEntity> entity;
-    Data::CDataBox value;
+    const Data::CDataBox value = Data::ReadObjectValue(Key::kIntersectionPoints, ResolveHandle(handle));
     CStringArray guids;
-    if (entity.OpenByHandle(handle, AcDb::kForRead) == Acad::eOk &&
-        Data::GetObjectDataById(Key::kIntersectionPoints, &entity, value) && value.HasValue()) {
-        value.GetStringArray(guids);
-    }
+    if (value.HasValue()) value.GetStringArray(guids);
     return guids;
 }
 
-// An empty list removes the extended data.
 void WriteGuids(std::wstring_view handle, const CStringArray& guids) {
-    CEntityPtr<AcDbEntity> entity;
-    if (entity.OpenByHandle(handle, AcDb::kForWrite) != Acad::eOk) return;
-    if (guids.IsEmpty()) {
-        RemoveXData(*entity, Key::kIntersectionPoints);
-    } else {
-        Data::SetObjectDataById(Key::kIntersectionPoints, &entity, Data::CDataBox(guids));
-    }
+    CEntityPtr<AcDbEntity> entity(handle, AcDb::kForWrite);
+    Data::WriteObjectList(Key::kIntersectionPoints, entity, guids);
 }
 
 }  // namespace

@@ -1,10 +1,7 @@
 #include "topology/polygons/polygon_data.h"
 
-#include "data/definitions/data_configuration.h"
-#include "data/definitions/data_definition.h"
 #include "data/definitions/object_values.h"
 #include "foundation/cad/curve_vertices.h"
-#include "foundation/cad/extended_data.h"
 #include "host/database/entities/polyline.h"
 
 namespace TevGis::Geometry {
@@ -36,14 +33,7 @@ void ReadPolygonHoleOutlines(AcDbObjectId id, std::vector<AcGePoint3dArray>& out
 }
 
 void WritePolygonHoleHandles(CEntityPtr<AcDbEntity>& polyline, const CStringArray& handles) {
-    Data::CDataDefinition* holes = Data::CDataConfiguration::GetInstance()->GetDefinition(kHolesId);
-    if (!polyline || !holes) return;
-    // The data layer writes no empty list, which would leave the old holes in place.
-    if (handles.IsEmpty()) {
-        RemoveXData(*polyline, holes->GetEedTag());
-    } else {
-        Data::SetObjectData(holes, &polyline, Data::CDataBox(handles));
-    }
+    Data::WriteObjectList(kHolesId, polyline, handles);
 }
 
 }  // namespace TevGis::Geometry

@@ -103,6 +103,12 @@ TEST_F(CurveSectionsTest, TheNodeSelectsThePieceOfA3dPolylineInPlan) {
 
     EXPECT_FALSE(CreateAt({10.0011, 4, 0}));
     EXPECT_FALSE(Create());
+
+    DrawPipe(new AcDb3dPolyline(AcDb::k3dSimplePoly, {{5, 5, 10}, {5, 5, 8}, {15, 5, 7}}));
+    ASSERT_TRUE(CreateAt({5, 5, 0})) << "a vertical drop";
+    EXPECT_THAT(Levels(), ElementsAre(10.0, 8.0));
+    ASSERT_TRUE(CreateAt({9, 5, 0}));
+    EXPECT_THAT(Levels(), ElementsAre(8.0, 7.0));
 }
 
 TEST_F(CurveSectionsTest, APieceOfALightPolylineIsStraightOrAnArc) {
