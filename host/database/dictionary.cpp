@@ -1,6 +1,7 @@
 #include "host/database/dictionary.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "host/database/database.h"
 #include "host/database/host_access.h"
@@ -88,7 +89,7 @@ void AcDbDictionary::dxfInFields(const DxfFields& fields) {
     const DxfGroup* key = nullptr;
     for (const DxfGroup& group : fields.Subclass("AcDbDictionary")) {
         const bool isEntry = group.code == AcDb::kDxfSoftOwnershipId || group.code == AcDb::kDxfHardOwnershipId;
-        if (isEntry && key) m_entries.emplace(fields.Text(*key), fields.Id(group));
+        if (isEntry && key) m_entries.emplace(fields.Text(*std::exchange(key, nullptr)), fields.Id(group));
         if (group.code == kDxfKey) key = &group;
     }
 }

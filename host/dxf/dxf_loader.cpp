@@ -1,6 +1,8 @@
 #include "host/dxf/dxf_loader.h"
 
 #include <algorithm>
+#include <iterator>
+#include <set>
 
 #include "host/database/block_table.h"
 #include "host/database/database.h"
@@ -29,9 +31,11 @@ CString ModernBlockName(const CString& name) {
     return name;
 }
 
-void MoveToEnd(std::vector<AcDbObjectId>& ids, AcDbObjectId id) {
-    const auto after = std::find(ids.rbegin(), ids.rend(), id).base();
-    std::rotate(after - 1, after, ids.end());
+void KeepLastOfEach(std::vector<AcDbObjectId>& ids) {
+    std::set<AcDbObjectId> seen;
+    std::vector<AcDbObjectId> kept;
+    std::copy_if(ids.rbegin(), ids.rend(), std::back_inserter(kept), [&](auto id) { return seen.insert(id).second; });
+    ids.assign(kept.rbegin(), kept.rend());
 }
 
 std::unique_ptr<AcDbObject> CreateObject(std::string_view type, const DxfFields& fields) {
@@ -57,6 +61,9 @@ void DxfLoader::Load() {
 
     for (m_scanner.Read(m_record); m_record.type != "EOF"; m_scanner.Read(m_record)) LoadSection();
 
+    for (const TableKind& kind : TableKinds()) {
+        KeepLastOfEach(PeekObject<AcDbSymbolTable>(m_database.symbolTableId(kind.tableClass))->m_records);
+    }
     m_database.setClayer(RecordNamedBy(AcDbLayerTable::desc(), m_currentLayerName));
     m_database.AddMissingDictionaries();
     m_database.m_undoRecordCount = 0;
@@ -115,8 +122,8 @@ void DxfLoader::LoadTableEntry() {
     AcDbObject* object = PeekAnyObject(id);
     if (!object) return PassOver();
 
-    // A record may have been made when it was first named, but takes its place where the file defines it.
-    if (!isTable) MoveToEnd(PeekObject<AcDbSymbolTable>(object->ownerId())->m_records, id);
+    // A record was listed when it was first named, but takes its place where the file defines it. Load drops the rest.
+    if (!isTable) PeekObject<AcDbSymbolTable>(object->ownerId())->m_records.push_back(id);
     m_store.ClaimHandle(id, frame.handle);
     const HostWriteAccess access(*object);
     object->dxfInFields(Fields());

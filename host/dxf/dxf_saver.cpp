@@ -44,7 +44,8 @@ private:
     };
 
     void Collect();
-    bool Hold(const AcDbObject& object);
+    bool HoldAlone(const AcDbObject& object);
+    bool Hold(const AcDbObject& object);  // with its extension dictionary
     void HoldRecord(const AcDbObject& record);
     void HoldEntity(const AcDbEntity& entity);
     void HoldInObjectsSection(AcDbObjectId id, AcDbObjectId ownerId);
@@ -122,20 +123,27 @@ void DxfSaver::Collect() {
     for (const AcDbObjectId blockId : HeldRecords(AcDbBlockTable::desc())) {
         for (const AcDbObjectId id : Block(blockId).entityIds()) HoldEntity(*PeekObject<AcDbEntity>(id));
     }
-    // The list grows while it is walked.
+    // The list grows while it is walked, so that a long chain of dictionaries needs no recursion.
     for (size_t next = 0; next < m_objects.size(); ++next) {
-        const auto* dictionary = AcDbDictionary::cast(m_objects[next].object);
+        const AcDbObject& object = *m_objects[next].object;
+        HoldInObjectsSection(object.extensionDictionary(), object.objectId());
+        const auto* dictionary = AcDbDictionary::cast(&object);
         if (!dictionary) continue;
         for (const auto& entry : dictionary->entries()) HoldInObjectsSection(entry.id, dictionary->objectId());
     }
 }
 
-bool DxfSaver::Hold(const AcDbObject& object) {
+bool DxfSaver::HoldAlone(const AcDbObject& object) {
     if (!object.hasDxfForm()) {
         ++m_result.leftOut[std::string(object.dxfName())];
         return false;
     }
     m_held.insert(object.objectId());
+    return true;
+}
+
+bool DxfSaver::Hold(const AcDbObject& object) {
+    if (!HoldAlone(object)) return false;
     HoldInObjectsSection(object.extensionDictionary(), object.objectId());
     return true;
 }
@@ -160,8 +168,7 @@ void DxfSaver::HoldInObjectsSection(AcDbObjectId id, AcDbObjectId ownerId) {
     const AcDbObject* object = PeekAnyObject(id);
     if (!object || m_held.contains(id)) return;
     if (AcDbEntity::cast(object) || AcDbSymbolTableRecord::cast(object) || AcDbSymbolTable::cast(object)) return;
-    if (object->hasDxfForm()) m_objects.push_back({object, ownerId});
-    Hold(*object);
+    if (HoldAlone(*object)) m_objects.push_back({object, ownerId});
 }
 
 template <class Content>

@@ -1,6 +1,7 @@
 #include "host/database/entities/block_reference.h"
 
-#include <unordered_set>
+#include <algorithm>
+#include <unordered_map>
 
 #include "host/database/block_table.h"
 #include "host/database/entities/entity_copies.h"
@@ -14,26 +15,31 @@ constexpr int kDxfXScale = 41;
 constexpr int kDxfYScale = 42;
 constexpr int kDxfZScale = 43;
 
-// Whether a block shows itself, at whatever depth; only a damaged file holds such a block.
-bool LeadsInCircles(AcDbObjectId blockId, std::unordered_set<AcDbObjectId>& entered,
-                    std::unordered_set<AcDbObjectId>& cleared) {
+// Measuring a block takes the call stack for each level of blocks inside it.
+constexpr int kMostLevels = 256;
+
+// The levels of blocks that a block shows, itself included; more than `room` as soon as they are known not to fit.
+int LevelsOf(AcDbObjectId blockId, int room, std::unordered_map<AcDbObjectId, int>& known) {
     const auto* block = PeekObject<AcDbBlockTableRecord>(blockId);
-    if (!block || cleared.contains(blockId)) return false;
-    if (!entered.insert(blockId).second) return true;
+    if (!block) return 0;
+    if (const auto found = known.find(blockId); found != known.end()) return found->second;
+
+    int levels = 1;
     for (const AcDbObjectId id : block->entityIds()) {
-        const auto* reference = PeekObject<AcDbBlockReference>(id);
-        if (reference && LeadsInCircles(reference->blockTableRecord(), entered, cleared)) return true;
+        if (levels > room) return levels;
+        if (const auto* reference = PeekObject<AcDbBlockReference>(id)) {
+            levels = std::max(levels, 1 + LevelsOf(reference->blockTableRecord(), room - 1, known));
+        }
     }
-    cleared.insert(blockId);
-    return false;
+    return known[blockId] = levels;
 }
 
+// Only a damaged file holds a block that shows itself, or one nested so deeply that it might as well.
 Acad::ErrorStatus GetBlockEntities(AcDbObjectId blockId, std::vector<AcDbEntity*>& entities) {
     const auto* block = PeekObject<AcDbBlockTableRecord>(blockId);
     if (!block) return Acad::eKeyNotFound;
-    std::unordered_set<AcDbObjectId> entered;
-    std::unordered_set<AcDbObjectId> cleared;
-    if (LeadsInCircles(blockId, entered, cleared)) return Acad::eSelfReference;
+    std::unordered_map<AcDbObjectId, int> known;
+    if (LevelsOf(blockId, kMostLevels, known) > kMostLevels) return Acad::eSelfReference;
 
     for (const AcDbObjectId id : block->entityIds()) {
         if (auto* entity = PeekObject<AcDbEntity>(id)) entities.push_back(entity);

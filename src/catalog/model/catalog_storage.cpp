@@ -63,9 +63,8 @@ CatalogPtr CCatalogManager::GetCatalog(const CCatalogMetadata& kind, int fromLib
     } else if (!ReadCatalogFromDrawing(catalog, reference)) {
         catalog = boost::make_shared<CCatalog>(reference);
     }
-    // A drawing's text of another kind is read again each time. A library is not: kinds may share one file, and it
-    // would be parsed for every entity whose item is missing.
-    if (!ofDocument || catalog->GetReference() == reference) cache.try_emplace(reference, catalog);
+    // A text that is damaged or of another kind is kept too, or it would be parsed anew for every entity.
+    cache.try_emplace(reference, catalog);
     return catalog;
 }
 

@@ -4,6 +4,7 @@
 
 #include <boost/make_shared.hpp>
 
+#include "foundation/store/sorted_entries.h"
 #include "foundation/xml/xml_document.h"
 #include "foundation/xml/xml_stream.h"
 
@@ -26,8 +27,7 @@ void CProperties::AddProperty(boost::shared_ptr<CProperty> property) {
 }
 
 void CProperties::Insert(const CString& name, boost::shared_ptr<CProperty> property) {
-    // Stored sets are in name order, so reading one only ever appends.
-    const auto place = m_map.empty() || m_map.back().first < name ? m_map.end() : PlaceOf(m_map, name);
+    const auto place = PlaceOf(m_map, name);
     if (!Holds(m_map, place, name)) m_map.emplace(place, name, std::move(property));
 }
 
@@ -81,9 +81,10 @@ int CProperties::ReadXml(XmlElement element) {
     CProperty* property = block.get();
     for (const XmlElement child : element.Children(L"p")) {
         property->ReadXml(child);
-        Insert(property->GetName(), boost::shared_ptr<CProperty>(block, property));
+        m_map.emplace_back(property->GetName(), boost::shared_ptr<CProperty>(block, property));
         ++property;
     }
+    SortKeepingFirst(m_map);
     return 1;
 }
 

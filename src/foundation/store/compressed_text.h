@@ -6,5 +6,6 @@
 
 std::string CompressAndEncode(std::string_view bytes);
 
-// Damaged or cut-off data raises boost::iostreams::zlib_error, a std::exception.
+// Damaged or cut-off data raises boost::iostreams::zlib_error, a std::exception. A stream that inflates both beyond
+// 32 MiB and more than a hundredfold raises std::length_error.
 std::string DecodeAndDecompress(std::string_view base64);

@@ -2,6 +2,7 @@
 #include <boost/smart_ptr/make_shared_object.hpp>
 
 #include "data/values/tagged_attribute.h"
+#include "foundation/store/sorted_entries.h"
 #include "foundation/xml/xml_escaping.h"
 #include "foundation/xml/xml_stream.h"
 #include "topology/entities/guid_pool.h"
@@ -38,8 +39,10 @@ void CNode::ReadChildren(XmlElement element, CGuidPool& guids) {
     const XmlElement properties = element.Child(L"ps");
     const XmlElement sections = properties ? properties.NextSibling(L"css") : element.Child(L"css");
     for (const XmlElement section : sections.Children(L"cs")) {
-        AddConnectedSection(boost::make_shared<CConnectedSection>(guids.Read(section, L"g")));
+        const CString guid = guids.Read(section, L"g");
+        m_connectedSections.emplace_back(guid, boost::make_shared<CConnectedSection>(guid));
     }
+    SortKeepingFirst(m_connectedSections);
 }
 
 }  // namespace TevGis::Topology

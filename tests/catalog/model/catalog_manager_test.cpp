@@ -120,6 +120,7 @@ TEST_F(CatalogManager, LeavesAnUnreadableStoredCatalogAlone) {
         NewDrawing();
         StoreCatalogText(kPipeCatalog, text);
         EXPECT_TRUE(FindItem(kPipeCatalog, L"a"));
+        EXPECT_EQ(Catalog(kPipeCatalog), Catalog(kPipeCatalog)) << "The text is parsed for every request.";
         EXPECT_EQ(Catalogs().SaveCatalog(kPipeCatalog, 0, 1), 0);
         EXPECT_EQ(StoredCatalogText(kPipeCatalog), text);
         EXPECT_TRUE(Catalog(kManholeCatalog)->GetAllItems().empty());

@@ -94,6 +94,11 @@ TEST_F(DictionaryStorageTest, DamagedCompressedDataRaisesWithEverythingClosed) {
     }
 }
 
+TEST_F(DictionaryStorageTest, RefusesACompressionBomb) {
+    StoreBothForms(CompressAndEncode(std::string(33 * 1024 * 1024, ' ')));
+    EXPECT_THROW(Read(), std::length_error);
+}
+
 TEST_F(DictionaryStorageTest, WritesOnlyWhenOpenForWrite) {
     CDictionaryStorage store(AcDb::kForRead);
     CString text;

@@ -46,6 +46,8 @@ TEST(XmlDocument, ReportsTheFirstErrorAndKeepsWhatItFound) {
         {L"<a><b><c/><d><e><f/></e></a>", L"End tag 'a' at offset 25 does not match start tag 'd' at offset 10",
          L"a(b()c()d()e(f()))"},
         {L"<ab></a></ab>", L"No start tag for end tag 'a' at offset 4", L"ab()"},
+        {L"<r><a0/><a[1]></x><aa><b></b></b><c></a><d/></a></aa></r>", L"No start tag for end tag 'x' at offset 14",
+         L"r(a0()a[1](aa()b()c())d())"},
         {L"< x='>'><a/>", L"Incorrect tag name character at offset 0", L"a()"},
         {L"<a><<b/></a>", L"Incorrect tag name character at offset 3", L"a(b())"},
         {L"<a><!x></a>", L"Incorrect ! tag at offset 3", L"a()"},
@@ -95,6 +97,16 @@ TEST(XmlDocument, ReadsAndEditsVeryDeepNesting) {
     int siblings = 0;
     while (xml.FindElement()) ++siblings;
     EXPECT_EQ(siblings, kDepth);
+}
+
+TEST(XmlDocument, PassesOverAFloodOfStrayEndTags) {
+    constexpr int kCount = 100'000;
+    const CString strays = Repeated(L"</b>", kCount);
+    for (const CString& open : {Repeated(L"<a>", kCount), L"<" + Repeated(L"a", kCount) + L">"}) {
+        const CXmlDocument xml(L"<r>" + open + strays + L"<z/></R>", CXmlDocument::kIgnoreCase);
+        EXPECT_FALSE(xml.IsWellFormed());
+        EXPECT_TRUE(xml.Root(L"r").Child(L"z"));
+    }
 }
 
 TEST(XmlDocument, MatchesWholeNames) {

@@ -7,6 +7,7 @@
 #include "host/database/symbol_tables.h"
 #include "host/database/unmodelled.h"
 #include "host/database/xrecord.h"
+#include "host/geometry/extents.h"
 #include "host/os/files.h"
 #include "host/os/unicode.h"
 #include "tests/support/chain_text.h"
@@ -170,6 +171,36 @@ TEST_F(DxfFileTest, GivesNewHandlesOnlyWhereAnOldFileHasNoneOrRepeatsOne) {
     EXPECT_EQ(symbol->entityIds().size(), 1u);
     EXPECT_TRUE(Database()->symbolId<AcDbBlockTable>(L"$MODEL_SPACE").isNull());
     EXPECT_TRUE(Database()->groupDictionaryId().isValid());
+}
+
+TEST_F(DxfFileTest, ListsARecordOnceAndWhereItIsLastDefined) {
+    Open(Section("ENTITIES", "0|POINT|8|B|") + Section("TABLES", "0|LAYER|2|C|0|LAYER|2|A|0|LAYER|2|B|0|LAYER|2|C|"));
+    const auto layer = [](std::wstring_view name) { return Database()->symbolId<AcDbLayerTable>(name); };
+    const AcDbObjectPointer<AcDbLayerTable> table(Database()->symbolTableId(AcDbLayerTable::desc()));
+    EXPECT_THAT(table->recordIds(), testing::ElementsAre(layer(L"0"), layer(L"A"), layer(L"B"), layer(L"C")));
+}
+
+TEST_F(DxfFileTest, ADictionaryKeyNamesOnlyTheEntryBehindIt) {
+    Open(Section("OBJECTS", "0|DICTIONARY|5|A|3|OURS|350|B|350|no handle|0|DICTIONARY|5|B|330|A|"));
+    EXPECT_EQ(Dictionary(L"OURS")->objectId(), IdOfHandle(L"B"));
+}
+
+TEST_F(DxfFileTest, LongChainsOfBlocksAndDictionariesDoNotOverflowTheStack) {
+    constexpr int kBlocks = 300, kDictionaries = 100'000;
+    std::string blocks, dictionaries;
+    for (int link = 1; link <= kDictionaries; ++link) {
+        const std::string self = std::to_string(link), next = std::to_string(link + 1);
+        if (link <= kBlocks) blocks += "0|BLOCK|2|" + self + "|0|INSERT|2|" + next + "|";
+        dictionaries += "0|DICTIONARY|5|" + self + "|102|{ACAD_XDICTIONARY|360|" + next + "|102|}|";
+    }
+    Open(Section("BLOCKS", blocks) + Section("ENTITIES", "0|INSERT|2|1|0|INSERT|2|200|") +
+         Section("OBJECTS", dictionaries));
+
+    AcDbExtents box;
+    EXPECT_EQ(AcDbObjectPointer<AcDbEntity>(ModelSpaceIds()[0])->getGeomExtents(box), Acad::eSelfReference);
+    EXPECT_EQ(AcDbObjectPointer<AcDbEntity>(ModelSpaceIds()[1])->getGeomExtents(box), Acad::eOk);
+    OpenDrawing(SaveDrawing());
+    EXPECT_TRUE(IdOfHandle(L"100000").isValid());
 }
 
 TEST_F(DxfFileTest, RefusesABadFileAndStaysAsItWas) {

@@ -51,6 +51,24 @@ TEST_F(NodeTest, ReadsFlagsByPresenceAndNeedsAPosition) {
     EXPECT_THAT(node.GetConnectedSections(), IsEmpty());
 }
 
+TEST_F(NodeTest, ReadsLongListsInDescendingOrderAndKeepsTheFirstOfAName) {
+    constexpr int kCount = 50'000;
+    CString properties, sections;
+    for (int number = kCount; number > 0; --number) {
+        AppendFormat(properties, LR"(<p t="%05d" v="50031"/><p t="%05d" v="50032"/>)", number, number);
+        AppendFormat(sections, LR"(<cs g="%05d"/><cs g="00001"/>)", number);
+    }
+    CNode node;
+    node.ReadXml(FormatText(LR"(<n pos="50091=C2=892=C2=893"><ps>%s</ps><css>%s</css></n>)", properties, sections));
+
+    EXPECT_EQ(node.GetConnectedSections().size(), size_t{kCount});
+    for (const wchar_t* key : {L"00001", L"12345", L"50000"}) {
+        EXPECT_TRUE(node.FindConnectedSection(key));
+        ASSERT_TRUE(node.FindValue(key));
+        EXPECT_EQ(node.FindValue(key)->GetShort(), 1);
+    }
+}
+
 // A node with one section coming in from the west, one leaving to the south, and a link to one that does not exist.
 class JunctionTest : public NetworkTest {
 protected:
