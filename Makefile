@@ -2,6 +2,7 @@
 
 DRAWING ?= examples/mill-lane.dxf
 JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 600
 SOURCES = $(shell find host include src examples tests bench fuzz -name '*.h' -o -name '*.cpp')
 
 # $(call compile,PRESET,TARGETS). What the build says goes to standard error, so a program's output can be piped.
@@ -12,7 +13,7 @@ endef
 
 CTEST = ctest --parallel $(JOBS) --output-on-failure --no-tests=error --test-dir
 
-.PHONY: run build test sanitize bench format check-format packages clean
+.PHONY: run build test sanitize bench fuzz format check-format packages clean
 .NOTPARALLEL:
 
 run: build
@@ -34,6 +35,11 @@ sanitize: packages
 bench: packages
 	$(call compile,release,kestil-bench)
 	@build/release/bin/kestil-bench --benchmark_enable_random_interleaving=true
+
+# Damaged input for everything that reads a drawing, under both sanitizers. The corpus grows in build/fuzz/runs.
+fuzz: packages
+	$(call compile,fuzz,fuzzers)
+	@fuzz/run build/fuzz $(FUZZ_SECONDS)
 
 format: packages
 	@clang-format-14 -i $(SOURCES)
