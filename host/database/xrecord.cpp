@@ -46,6 +46,12 @@ CString AcDbXrecord::joinedText() const {
     return text;
 }
 
+void AcDbXrecord::forEachText(const std::function<void(std::wstring_view)>& take) const {
+    for (const GroupList::Item item : m_items) {
+        if (KindOfGroup(item.code) == GroupKind::Text) take(FromUtf8(item.bytes));
+    }
+}
+
 std::string AcDbXrecord::joinedBytes() const {
     std::string bytes;
     for (const GroupList::Item item : m_items) {

@@ -1,6 +1,8 @@
 // An object that holds any chain of values for an application.
 #pragma once
 
+#include <functional>
+
 #include "host/database/group_list.h"
 #include "host/database/object.h"
 
@@ -16,8 +18,9 @@ public:
     // Takes DXF group codes from 1 to 998 only; the editor's result types (RTSTR ...) give eInvalidInput.
     Acad::ErrorStatus setFromRbChain(const resbuf& chain);
 
-    // All text items joined, without building the chain: a network's text is some 100 million characters.
+    // All text items, joined or one by one, without building the chain: a network has some 100 million characters.
     CString joinedText() const;
+    void forEachText(const std::function<void(std::wstring_view)>& take) const;
 
     // The byte chunks joined, and the record's content replaced by such chunks.
     std::string joinedBytes() const;

@@ -12,7 +12,11 @@ int acutPrint(std::wstring_view text);
 
 template <class... Arguments>
 int acutPrintf(std::wstring_view format, const Arguments&... arguments) {
-    return acutPrint(FormatText(format, arguments...));
+    constexpr size_t kUsualLine = 160;
+    CString text;
+    text.GetBuffer(kUsualLine);
+    AppendFormat(text, format, arguments...);
+    return acutPrint(text);
 }
 
 // Sends printed text to the listener from now on. Without one the text is kept until it is taken.

@@ -59,8 +59,8 @@ CString::Data* CString::Allocate(size_t capacity) {
     return new (memory) Data{1, 0, static_cast<int32_t>(capacity)};
 }
 
-void CString::Release(Data* data) noexcept {
-    if (--data->owners == 0) ::operator delete(data);
+void CString::Free(Data* data) noexcept {
+    ::operator delete(data);
 }
 
 bool CString::HasOwnRoom(size_t capacity) const {

@@ -23,7 +23,7 @@ public:
         return *this;
     }
     ~CString() {
-        if (m_data) Release(m_data);
+        if (m_data && --m_data->owners == 0) Free(m_data);
     }
 
     int GetLength() const { return m_data ? m_data->length : 0; }
@@ -87,7 +87,7 @@ private:
     };
 
     static Data* Allocate(size_t capacity);
-    static void Release(Data* data) noexcept;
+    static void Free(Data* data) noexcept;
     bool HasOwnRoom(size_t capacity) const;
     CString& MapCharacters(wchar_t (*map)(wchar_t));
 

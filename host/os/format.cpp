@@ -38,9 +38,9 @@ public:
     }
 
 private:
-    bool Skip(std::wstring_view prefix) {
-        if (!m_rest.starts_with(prefix)) return false;
-        m_rest.remove_prefix(prefix.size());
+    bool Skip(wchar_t flag) {
+        if (!m_rest.starts_with(flag)) return false;
+        m_rest.remove_prefix(1);
         return true;
     }
 
@@ -50,23 +50,23 @@ private:
     }
 
     int ReadCount() {
-        if (Skip(L"*")) {
+        if (Skip(L'*')) {
             const int64_t* count = NextArgument<int64_t>();
             return count ? static_cast<int>(std::clamp<int64_t>(*count, 0, INT32_MAX)) : 0;
         }
-        const std::wstring_view digits = m_rest.substr(0, m_rest.find_first_not_of(L"0123456789"));
+        const auto isDigit = [](wchar_t character) { return character >= L'0' && character <= L'9'; };
+        const std::wstring_view digits(m_rest.begin(), std::ranges::find_if_not(m_rest, isDigit));
         m_rest.remove_prefix(digits.size());
         return _wtoi(digits);
     }
 
     Conversion ReadConversion() {
         Conversion conversion;
-        conversion.alignLeft = Skip(L"-");
-        conversion.padWithZeros = Skip(L"0");
+        conversion.alignLeft = Skip(L'-');
+        conversion.padWithZeros = Skip(L'0');
         conversion.width = ReadCount();
-        if (Skip(L".")) conversion.precision = ReadCount();
-        conversion.is64Bits = Skip(L"ll");
-        Skip(L"l");
+        if (Skip(L'.')) conversion.precision = ReadCount();
+        conversion.is64Bits = Skip(L'l') && Skip(L'l');
         if (!m_rest.empty()) {
             conversion.type = m_rest.front();
             m_rest.remove_prefix(1);
@@ -132,6 +132,10 @@ private:
 
     void AppendPadded(const Conversion& conversion, std::wstring_view field) {
         const int padding = conversion.width - static_cast<int>(field.size());
+        if (padding <= 0) {
+            m_text += field;
+            return;
+        }
         const bool zeros = conversion.padWithZeros && !conversion.alignLeft;
         const size_t beforePadding = conversion.alignLeft ? field.size() : zeros && field.starts_with(L'-');
         m_text += field.substr(0, beforePadding);

@@ -16,6 +16,7 @@ void PreferLargePagesForHeap() {
     constexpr size_t kRoom = size_t{1} << 30;
     constexpr int kNever = -1;
     if (!mallopt(M_MMAP_MAX, 0) || !mallopt(M_TRIM_THRESHOLD, kNever)) return;  // Another allocator is in use.
+    mallopt(M_MXFAST, 0);  // Freed blocks are joined at once, while they are in the cache, not in a later sweep.
 
     // The heap grows by the room and keeps it. Only the pages that come to be used take memory.
     void* room = std::malloc(kRoom);

@@ -54,9 +54,10 @@ wchar_t* CopyAsciiBlocks(std::string_view& bytes, wchar_t* out) {
 }  // namespace
 
 std::string ToUtf8(std::wstring_view text) {
-    std::string bytes;
+    const auto firstWide = std::ranges::find_if(text, [](char32_t code) { return code >= kFirstWithContinuations[1]; });
+    std::string bytes(text.begin(), firstWide);
     bytes.reserve(text.size());
-    for (const wchar_t character : text) {
+    for (const wchar_t character : std::wstring_view(firstWide, text.end())) {
         const char32_t code = Valid(character);
         int continuations = 3;
         while (code < kFirstWithContinuations[continuations]) --continuations;

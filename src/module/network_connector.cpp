@@ -46,6 +46,11 @@ bool CNetworkConnector::Open() {
 
 bool CNetworkConnector::LoadTopology() {
     m_storage = boost::make_shared<CTopologyStorage>();
+    if (m_storage->LoadInBatches(kNetworkTopologyDictionary)) {
+        CTopologyMultiStorage::GetInstance()->SetNetworkStorage(m_storage);
+        return true;
+    }
+
     CString text;
     if (!CDictionaryStorage(AcDb::kForRead).ReadText(kNetworkTopologyDictionary, kTopologyKey, text)) return true;
 

@@ -41,8 +41,9 @@ void CProperties::RemoveProperty(boost::shared_ptr<CProperty> property) {
 
 const boost::shared_ptr<CProperty>& CProperties::FindProperty(std::wstring_view name) const {
     static const boost::shared_ptr<CProperty> kNone;
-    const auto place = PlaceOf(m_map, name);
-    return Holds(m_map, place, name) ? place->second : kNone;
+    // Among a handful of names most differ in length already, so a walk compares fewer characters than a bisection.
+    const auto place = std::ranges::find(m_map, name, [](const auto& entry) { return entry.first.View(); });
+    return place != m_map.end() ? place->second : kNone;
 }
 
 boost::shared_ptr<CProperty>& CProperties::GetProperty(boost::shared_ptr<CProperty>& out,

@@ -148,6 +148,27 @@ bool CDictionaryStorage::ReadText(std::wstring_view dictionary, std::wstring_vie
     return false;
 }
 
+void CDictionaryStorage::ReadTextPieces(std::wstring_view dictionary, std::wstring_view key,
+                                        const std::function<void(std::wstring_view)>& take) {
+    const auto owner = OpenSubDictionary(dictionary, AcDb::kForRead);
+    if (!owner) return;
+
+    if (const std::optional<std::string> compressed = ReadCompressedForm(*owner, key);
+        compressed && !compressed->empty()) {
+        const std::string inflated = DecodeAndDecompress(*compressed);
+        const std::string_view bytes = inflated.c_str();  // Up to the first NUL.
+        for (size_t start = 0; start < bytes.size(); start += kLongestTextItem) {
+            take(AnsiCodePage().Decode(bytes.substr(start, kLongestTextItem)));
+        }
+        return;
+    }
+
+    AcDbObjectPointer<AcDbObject> entry;
+    if (FindEntry(owner.get(), key, false, entry.receive()) != Acad::eOk) return;
+    if (const AcDbXrecord* xrecord = AcDbXrecord::cast(entry.get())) return xrecord->forEachText(take);
+    take(JoinedText(*entry));
+}
+
 Acad::ErrorStatus CDictionaryStorage::WriteText(std::wstring_view dictionary, std::wstring_view key,
                                                 std::wstring_view text) {
     const auto owner = OpenOrCreateSubDictionary(dictionary);

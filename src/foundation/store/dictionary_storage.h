@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,10 @@ public:
 
     // Prefers the compressed form, and raises when that is damaged. False for a missing entry or one without data.
     bool ReadText(std::wstring_view dictionary, std::wstring_view key, CString& text);
+    // The same text piece by piece, for one too large to hold at once. The mark of an entry without data comes as it
+    // is.
+    void ReadTextPieces(std::wstring_view dictionary, std::wstring_view key,
+                        const std::function<void(std::wstring_view)>& take);
 
     // Both also void the key's compressed form, which would otherwise still be read.
     Acad::ErrorStatus WriteText(std::wstring_view dictionary, std::wstring_view key, std::wstring_view text);

@@ -1,6 +1,7 @@
 // The walk over the attributes of a start tag or a processing instruction.
 #pragma once
 
+#include <cwchar>
 #include <string_view>
 
 #include "foundation/xml/xml_names.h"
@@ -62,9 +63,9 @@ private:
         const wchar_t* start = m_next;
         const wchar_t* at = start + 1;
         if (IsXmlQuote(*start)) {
-            while (at != m_end && *at != *start) ++at;
-            m_next = at == m_end ? at : at + 1;
-            return {start + 1, at};
+            const wchar_t* closing = std::wmemchr(at, *start, m_end - at);
+            m_next = closing ? closing + 1 : m_end;
+            return {at, closing ? closing : m_end};
         }
         if (!ends.Contains(*start)) {
             while (at != m_end && !ends.Contains(*at)) ++at;

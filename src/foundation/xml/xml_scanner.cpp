@@ -20,18 +20,16 @@ bool IsNameStart(wchar_t character) {
     return character > L'9' && !kExcluded.Contains(character);
 }
 
-// Behind the first '>' outside quotes. Nearly every character of a stored network passes through these two loops.
+// Behind the first '>' outside quotes. Nearly every character of a stored network passes through here.
 const wchar_t* EndOfTag(const wchar_t* at) {
     static constexpr XmlDelimiters kStops(">\"'");
     while (true) {
         at = kStops.FindIn(at);
         if (*at == L'>') return at + 1;
         if (!*at) return nullptr;
-        const wchar_t quote = *at++;
-        for (; *at != quote; ++at) {
-            if (!*at) return nullptr;
-        }
-        ++at;
+        const wchar_t* closingQuote = std::wcschr(at + 1, *at);
+        if (!closingQuote) return nullptr;
+        at = closingQuote + 1;
     }
 }
 

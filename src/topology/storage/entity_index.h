@@ -54,11 +54,13 @@ private:
     void AddDrawingKeys(const Ptr& entity);
     void RemoveDrawingKeys(const Entity& entity);
 
+    // The first map is destroyed last. So the entities are freed in the order in which they were drawn, which is nearly
+    // that of their memory, and several times faster than in the random order of their GUIDs.
+    ObjectIdMap m_byObjectId;
+    TextMap m_byHandle;
     TextMap m_byGuid;
     // Nodes and sections look each other up at every use; the map is for their order.
     CGuidTable<GuidEntry, &TextMap::value_type::first> m_guidShortcuts;
-    TextMap m_byHandle;
-    ObjectIdMap m_byObjectId;
 };
 
 }  // namespace TevGis::Topology

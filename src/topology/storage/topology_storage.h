@@ -42,6 +42,10 @@ public:
     int ParseXml(const CString& text);
     int ParseXml(const CXmlDocument& document);
     int LoadFromFile(std::wstring_view path);
+    // As parsing the text stored in that dictionary of the working database, in a fraction of the memory. Answers false
+    // and changes nothing when the text is missing, damaged or unusual: only the whole of it can then say what it
+    // holds.
+    bool LoadInBatches(std::wstring_view dictionary);
 
     // --- Adding and removing. The first entity under a key stays.
 

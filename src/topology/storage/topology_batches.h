@@ -1,0 +1,34 @@
+// Cuts a "tpl" text that arrives in pieces into small documents, each with some of its nodes and sections.
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "foundation/xml/xml_element.h"
+#include "host/os/cstring.h"
+
+namespace TevGis::Topology {
+
+// As one document a city's network takes over 400 MB, while a batch stays in the processor's cache. The text is cut
+// behind an entity's end tag; the list and the root are closed there, and opened again for the next batch. A cut in
+// any other place, such as a comment, leaves a batch that is not well-formed, so it never goes unnoticed.
+class CTopologyBatches {
+public:
+    // `read` gets the "tpl" element of each batch, up to the first that is not regular.
+    explicit CTopologyBatches(std::function<void(XmlElement)> read) : m_read(std::move(read)) {}
+
+    void Take(std::wstring_view piece);
+
+    // True when the batches held just what the whole text holds: it was well-formed, and its root had nothing in it but
+    // a list of nodes and, behind that, one of sections.
+    bool Finish();
+
+private:
+    void ReadBatch();
+
+    std::function<void(XmlElement)> m_read;
+    CString m_batch;
+    bool m_isRegular = true;
+};
+
+}  // namespace TevGis::Topology
