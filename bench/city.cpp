@@ -79,6 +79,10 @@ void City::TakeTownAsPattern() {
     town.ParseXml(text);
     town.GetNodes(m_townNodes);
     town.GetSections(m_townSections);
+    std::erase_if(m_townSections, [](const SectionPtr& section) {
+        boost::shared_ptr<Data::CCatalogItem> pipe;
+        return !section->GetPipeCatalogItem(pipe);
+    });
     for (const AcDbObjectId id : AcDbObjectPointer<AcDbBlockTableRecord>(acdbCurDwg()->modelSpaceId())->entityIds()) {
         AcDbObjectPointer<AcDbEntity>(id, AcDb::kForWrite)->erase();
     }

@@ -12,6 +12,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "bench/targets.h"
+
 namespace {
 
 constexpr char kOutputFile[] = KESTIL_BINARY_DIR "/bench/output.txt";
@@ -24,6 +26,11 @@ struct Cost {
     double seconds;
     double peakMiB;
 };
+
+double PeakMiB(const rusage& usage) {
+    constexpr double kKiBInMiB = 1024.0;
+    return static_cast<double>(usage.ru_maxrss) / kKiBInMiB;
+}
 
 // Runs one of the built programs, with its standard output in the output file.
 Cost Run(std::vector<std::string> arguments) {
@@ -46,16 +53,15 @@ Cost Run(std::vector<std::string> arguments) {
     const std::chrono::duration<double> time = std::chrono::steady_clock::now() - start;
     posix_spawn_file_actions_destroy(&actions);
     if (!ran || status != 0) throw std::runtime_error(arguments.front() + " failed");
-
-    constexpr double kKiBInMiB = 1024.0;
-    return {time.count(), static_cast<double>(usage.ru_maxrss) / kKiBInMiB};
+    return {time.count(), PeakMiB(usage)};
 }
 
 void Measure(benchmark::State& state, const std::vector<std::string>& arguments) {
     for ([[maybe_unused]] const auto iteration : state) {
         const Cost cost = Run(arguments);
         state.SetIterationTime(cost.seconds);
-        state.counters[kPeakMemoryCounter] = cost.peakMiB;
+        // A program inherits the peak of the one that starts it, which would hide that of the small city.
+        if (state.range() == kLargeCity) state.counters[kPeakMemoryCounter] = cost.peakMiB;
     }
 }
 
