@@ -67,12 +67,13 @@ void ReadFunctions(CTopology& topology, XmlElement element, const CString& block
     }
 }
 
+// Each element is listed once, so that saving and loading keep the list as it is; the first of a type is indexed.
 void ReadEntityTypes(CTopology& topology, XmlElement element) {
     for (const XmlElement child : element.Children(L"entityType")) {
         const auto type = boost::make_shared<CEntityType>();
         type->SetType(child.Int(L"type"));
         type->SetMsgName(child.Int(L"msgName"));
-        if (!topology.GetEntityTypeMap().contains(type->GetType())) topology.AddEntityType(type);
+        topology.AddEntityType(type);
     }
 }
 

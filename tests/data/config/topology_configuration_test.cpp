@@ -76,7 +76,7 @@ TEST_F(TopologyConfiguration, OffersOnlyWhatHasALayerSet) {
 TEST_F(TopologyConfiguration, FindsTheFirstOfAKey) {
     const auto& topologies = Read(
         LR"(
-        <topology topologyType="1" nameTag="line"><entityType type="1"/><entityType type="1"/>
+        <topology topologyType="1" nameTag="line"><entityType type="1" msgName="5"/><entityType type="1" msgName="6"/>
             <auxNodes><nodeGfx id="-1" name="first"/><nodeGfx id="-1" name="second"/></auxNodes></topology>
         <topology topologyType="1" nameTag="Other"/>)");
     CTopologyConfiguration::TopologyPtr topology;
@@ -85,7 +85,9 @@ TEST_F(TopologyConfiguration, FindsTheFirstOfAKey) {
     EXPECT_EQ(m_configuration.GetTopology(topology, kLineTopology), topologies[0]);
     EXPECT_EQ(m_configuration.GetTopologyByName(topology, L"LINE"), topologies[0]);
     EXPECT_FALSE(m_configuration.GetTopologyByName(topology, L"Other"));
-    EXPECT_EQ(topologies[0]->GetEntityTypes().size(), 1u);
+    CTopology::EntityTypePtr type;
+    EXPECT_EQ(topologies[0]->GetEntityTypes().size(), 2u);
+    EXPECT_EQ(topologies[0]->GetEntityType(type, 1)->GetMsgName(), 5);
     EXPECT_EQ(topologies[0]->GetAuxNodeGfx(graphics, -1)->GetName(), L"first");
     EXPECT_FALSE(topologies[0]->GetAuxNodeGfx(graphics, 1));
 }
