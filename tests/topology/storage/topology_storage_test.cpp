@@ -12,6 +12,9 @@
 #include "tests/support/geometry_matchers.h"
 #include "tests/support/network_test.h"
 #include "tests/support/thrown.h"
+#include "topology/editor/topo_editor.h"
+#include "topology/entities/drawing_intersection_points.h"
+#include "topology/storage/undo_storage.h"
 
 namespace TevGis::Topology {
 namespace {
@@ -189,11 +192,28 @@ TEST_F(TopologyStorageTest, ThePositionIndexFollowsNodesThatWereMoved) {
 
 TEST_F(TopologyStorageTest, OutlivesItsDrawingHarmlessly) {
     const NodePtr node = AddNode(L"A", {});
-    AddSection(L"S", node, node);
+    const SectionPtr section = AddSection(L"S", node, node);
+    section->AddIntersectionPointGuid(L"P");
+    StoreNetwork();
     acDocManagerPtr()->closeDocument(Document());
 
     EXPECT_EQ(node->GetSymbolRotation(), 0.0);
     EXPECT_THAT(CurrentAuxStorage().GetNodeMap(), IsEmpty());
+    std::vector<NodePtr> points;
+    section->GetIntersectionPoints(points);
+    EXPECT_THAT(points, IsEmpty());
+    AddIntersectionPointGuidToEntity(section->GetHandle(), L"P");
+    EXPECT_FALSE(EntityHasIntersectionPoints(section->GetHandle()));
+    CTopoEditor::AssignKindLayer(node.get(), LayerKind::kGeoPoint, nullptr);
+
+    // Without a drawing nothing is stored, so the step holds nothing and the network stays as it was.
+    auto& storages = *CTopologyMultiStorage::GetInstance();
+    storages.LoadStep(boost::make_shared<CString>(kNetworkTopologyName), L"later");
+    EXPECT_EQ(*storages.GetNetworkUndoStorage()->FindStep(L"later"), L"");
+    EXPECT_EQ(FindNetworkNode(L"A"), node);
+    CString name;
+    EXPECT_EQ(Network().NextSectionName(name, false), L"0");
+
     Network().ResolveObjectIds();
     Network().RemoveDeadEntities();
     EXPECT_EQ(TopologyXml(Network()), L"<tpl><ns></ns><ss></ss></tpl>");
