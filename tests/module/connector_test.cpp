@@ -75,6 +75,9 @@ TEST_F(ConnectorTest, EntitiesOutliveTheirDrawing) {
     AcApDocument* town = OpenSampleDrawing("town.dxf");
     CKestilConnector::Open();
     CKestilNode* node = Nodes(Systems()[0]).at(0);
+    std::vector<CKestilSection*> sections;
+    CKestilConnector::GetSystemSections(sections, Systems()[0]);
+    CKestilSection* section = sections.at(0);
     for (AcApDocument* document : acDocManagerPtr()->documents()) {
         if (document != town) acDocManagerPtr()->closeDocument(document);
     }
@@ -85,6 +88,12 @@ TEST_F(ConnectorTest, EntitiesOutliveTheirDrawing) {
     EXPECT_EQ(node->getName(), L"MH10");
     EXPECT_FALSE(node->getManhole(type, level, level, level, level, level));
     EXPECT_FALSE(AcDbObjectPointer<AcDbEntity>(node->getObjectId()));
+    int kind = 0, buhu = 0;
+    std::wstring pipe, material;
+    EXPECT_EQ(section->getName(), L"S21");
+    ASSERT_NE(section->getStartNode(), nullptr);
+    EXPECT_EQ(section->getStartNode()->getName(), L"MH22");
+    EXPECT_FALSE(section->getPipe(kind, pipe, material, level, buhu, level, level));
     EXPECT_EQ(CKestilConnector::Open(), 1);
 }
 
@@ -133,4 +142,17 @@ TEST_F(ConnectorTest, ADamagedTopologyIsReportedAndWhatCanBeReadIsHandedOver) {
         EXPECT_EQ(CKestilConnector::Open(), 1);
         EXPECT_EQ(Printed(), "");
     }
+}
+
+TEST_F(ConnectorTest, DamagedSystemsAreReportedOnce) {
+    StoreSystems(LR"(<gisSystems><gisSystem id="1"></gisSystems>)");
+    StoreTopology(FormatText(L"<tpl><ns><n %s</n></ns></tpl>", Entity(L"kept", L"50031")));
+    EXPECT_EQ(CKestilConnector::Open(), 0);
+    EXPECT_THAT(Printed(), testing::MatchesRegex("\n[^\n]*TEVGIS_SYSTEMS/SYSTEM_DEFINITION is damaged: [^\n]*"));
+    EXPECT_EQ(CKestilConnector::IsOpen(), 1);
+    EXPECT_THAT(Systems(), IsEmpty());
+
+    EXPECT_EQ(CKestilConnector::Open(), 1);
+    EXPECT_EQ(Printed(), "");
+    EXPECT_THAT(NodeGuids(nullptr), ElementsAre(L"kept"));
 }

@@ -4,6 +4,7 @@
 #include "host/database/entities/point.h"
 #include "host/os/files.h"
 #include "host/os/format.h"
+#include "tests/support/catalog_test.h"
 #include "tests/support/drawing_test.h"
 
 using testing::MatchesRegex;
@@ -49,6 +50,18 @@ TEST_F(TestCommandTest, ASectionWithoutNodesOrPipeIsStillListed) {
         LR"(<p t="TG_NAME" v="5005S1"/></ps></s></ss></tpl>)";
     EXPECT_EQ(RunOn(kOneSystem, topology).out, "Section S1, N1 = , N2 =  - Pipe not set!\n");
     EXPECT_EQ(RunOn(L"<gisSystems/>", topology).out, "");
+}
+
+TEST_F(TestCommandTest, WhatThePipeDoesNotGiveIsPrintedAsZero) {
+    // A profiled pipe has no diameter, and the section has no level lines.
+    StoreText(
+        L"TEVX_DCT_PIPE", L"PIPECAT",
+        CatalogXml(L"PIPE", ItemXml(L"EGG", {{L"PIPE_TYPE", L"5005PIPETYP3"}, {L"CATALOGITEM_NAME", L"5005Egg"}})));
+    const std::wstring_view topology =
+        LR"(<tpl><ss><s g="G" h="%s" sn="gone" en="gone"><ps><p t="TG_ID_SYSTEM" v="50031"/>)"
+        LR"(<p t="TG_NAME" v="5005S1"/><p t="PPR" v="5005EGG"/></ps></s></ss></tpl>)";
+    EXPECT_EQ(RunOn(kOneSystem, topology).out,
+              "Section S1, N1 = , N2 = , Pipe = Egg (D =  0.00), ll1 =  0.00, ll2 =  0.00, llPos = 8\n");
 }
 
 TEST_F(TestCommandTest, UnusableDataGivesOneClearLineAndAFailure) {
