@@ -78,6 +78,11 @@ int CApplicationRepository::LoadFromFile(std::wstring_view path) {
     m_entries.clear();
     CXmlDocument xml;
     if (!xml.LoadFile(path)) return 0;
+    Read(xml);
+    return 1;
+}
+
+void CApplicationRepository::Read(const CXmlDocument& xml) {
     const XmlElement repository = xml.Root(L"appRepository");
     if (repository) m_exploded = repository.Int(L"exploded") == 1;
     for (const XmlElement entry : repository.Children(L"repositoryEntry")) {
@@ -85,13 +90,21 @@ int CApplicationRepository::LoadFromFile(std::wstring_view path) {
         m_entries.try_emplace(refId, entry.Content());
         m_hidden.try_emplace(refId, entry.Int(L"hidden"));
     }
-    return 1;
 }
 
 int CApplicationRepository::SaveToFile(const wchar_t* path) const {
     const auto file = path ? CString(path) : RepositoryFile(kMainRepository);
     CString text;
-    return file && WriteXmlFile(*file, ToXml(text));
+    return file && ReadsBack(ToXml(text)) && WriteXmlFile(*file, text);
+}
+
+// A text that is not well-formed is lost at the next load, and an entry that is no fragment by itself may end early
+// and bring in others.
+bool CApplicationRepository::ReadsBack(const CString& text) const {
+    const CXmlDocument xml(text);
+    CApplicationRepository copy;
+    copy.Read(xml);
+    return xml.IsWellFormed() && copy.m_entries == m_entries;
 }
 
 }  // namespace TevGis

@@ -8,6 +8,8 @@
 
 #include "host/os/cstring.h"
 
+class CXmlDocument;
+
 namespace TevGis {
 
 class CApplicationRepository {
@@ -33,10 +35,13 @@ public:
     int ReadXml(int which);
     // Drops the entries, also when the file cannot be loaded. Hidden flags that are already recorded stay.
     int LoadFromFile(std::wstring_view path);
-    // Null is the module configuration's file. 0, with the old file untouched, when an entry is not well-formed.
+    // Null is the module configuration's file. 0, with the old file untouched, when the text would not read back.
     int SaveToFile(const wchar_t* path) const;
 
 private:
+    void Read(const CXmlDocument& xml);
+    bool ReadsBack(const CString& text) const;
+
     int m_exploded = 0;
     std::map<CString, CString, std::less<>> m_entries;
     std::map<CString, int, std::less<>> m_hidden;

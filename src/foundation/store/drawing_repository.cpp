@@ -1,5 +1,7 @@
 #include "foundation/store/drawing_repository.h"
 
+#include <optional>
+
 #include <boost/smart_ptr/make_shared.hpp>
 
 #include "foundation/store/dictionary_storage.h"
@@ -23,6 +25,19 @@ AcDbObjectId WorkingDrawing() {
 auto& Registry() {
     static std::map<AcDbObjectId, boost::shared_ptr<CApplicationRepository>> repositories;
     return repositories;
+}
+
+using Entries = std::map<CString, CString, std::less<>>;
+
+// The entries of a stored text, the first of a key winning; nothing when the text is not well-formed.
+std::optional<Entries> ReadEntries(const CString& text) {
+    const CXmlDocument xml(text);
+    if (!xml.IsWellFormed()) return std::nullopt;
+    Entries entries;
+    for (const XmlElement entry : xml.Root(L"appRepository").Children(L"repositoryEntry")) {
+        entries.try_emplace(entry.Attribute(L"refId"), entry.Content());
+    }
+    return entries;
 }
 
 void UpgradeToWrite(CDictionaryStorage& store) {
@@ -81,18 +96,16 @@ int CApplicationRepository::Load() {
 
     CString text;
     CDictionaryStorage(AcDb::kForRead).ReadText(kDictionary, kKey, text);
-    const CXmlDocument xml(text);
-    if (!xml.IsWellFormed()) return 0;
-
-    for (const XmlElement entry : xml.Root(L"appRepository").Children(L"repositoryEntry")) {
-        m_entries.try_emplace(entry.Attribute(L"refId"), entry.Content());
-    }
+    std::optional<Entries> entries = ReadEntries(text);
+    if (!entries) return 0;
+    m_entries = std::move(*entries);
     return 1;
 }
 
 bool CApplicationRepository::Save() const {
     CString text;
-    if (m_drawing != WorkingDrawing() || !CXmlDocument(WriteXml(text)).IsWellFormed()) return false;
+    // A value that is no well-formed fragment by itself could end its entry early and bring in others.
+    if (m_drawing != WorkingDrawing() || ReadEntries(WriteXml(text)) != m_entries) return false;
 
     CDictionaryStorage store(AcDb::kForRead);
     UpgradeToWrite(store);

@@ -31,7 +31,7 @@ public:
     // 0, with no entries left, when the stored text is not well-formed.
     // Both fail and change nothing while another database is the working one.
     int Load();
-    // Fails and leaves what was stored when a value would make the text unreadable.
+    // Fails and leaves what was stored when the text would not read back as these entries.
     bool Save() const;
 
 private:

@@ -55,10 +55,13 @@ TEST_F(ProcessRepository, AnyKeyReadsBack) {
 TEST_F(ProcessRepository, AMalformedEntryFailsTheSaveAndLeavesTheFile) {
     repository.SetEntry(L"good", L"<a/>");
     ASSERT_EQ(repository.SaveToFile(file.GetString()), 1);
-    repository.SetEntry(L"bad", L"<a>");
-    EXPECT_EQ(repository.SaveToFile(file.GetString()), 0);
+    for (const wchar_t* bad : {L"<a>", LR"(</repositoryEntry><repositoryEntry refId="good" hidden="1">)"}) {
+        repository.SetEntry(L"bad", bad);
+        EXPECT_EQ(repository.SaveToFile(file.GetString()), 0);
+    }
     ASSERT_EQ(repository.LoadFromFile(file), 1);
     EXPECT_EQ(repository.GetEntry(text, L"good"), L"<a/>");
+    EXPECT_EQ(repository.GetEntry(text, L"bad"), L"");
 }
 
 }  // namespace

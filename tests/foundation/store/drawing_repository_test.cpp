@@ -78,9 +78,12 @@ TEST_F(DrawingRepositoryTest, AFailedSaveLeavesWhatWasStored) {
     ASSERT_TRUE(Current()->Save());
     const CString before = Stored();
 
-    Current()->SetValue(L"k", L"<open>");
-    EXPECT_FALSE(Current()->Save());
-    EXPECT_EQ(ValueOf(L"k"), L"<open>");
+    for (const wchar_t* unreadable : {L"<open>", LR"(a</repositoryEntry><repositoryEntry refId="x">b)"}) {
+        Current()->SetValue(L"k", unreadable);
+        EXPECT_FALSE(Current()->Save());
+        EXPECT_EQ(ValueOf(L"k"), unreadable);
+        EXPECT_EQ(Stored(), before);
+    }
 
     Current()->SetValue(L"k", L"better");
     const CDictionaryStorage otherReader(AcDb::kForRead);

@@ -127,7 +127,7 @@ public:
 
     void Edit(Xml& xml) {
         const int position = OneOf({xml.GetElementPosition(), xml.GetChildPosition(), xml.GetParentPosition()});
-        const wchar_t* data = OneOf({L"", L"t", L" ", L"a<&>'\"b", L"]]>"});
+        const wchar_t* data = OneOf({L"", L"t", L" ", L"a<&>'\"b", L"]]>", L"&amp;&#9;&x"});
         const wchar_t* markup = OneOf({L"<s k='1'>x<t/>\n</s>", L"<!--c--><s/> <t>y</t>", L"text", L""});
         switch (Below(12)) {
         case 0: xml.AddNode(OneOf({1, 2, 8, 16, 32}), OneOf({L"n", L"longer"}), Flags()); break;
@@ -151,8 +151,8 @@ private:
     }
 
     uint32_t Flags() {
-        constexpr uint32_t kFrequent = Xml::kAsCData | Xml::kNoLineBreaks | Xml::kBlankBeforeSlash | Xml::kAsChild |
-                                       Xml::kInsertBefore | Xml::kEscapeQuotes;
+        constexpr uint32_t kFrequent = Xml::kAsCData | Xml::kNoLineBreaks | Xml::kBlankBeforeSlash |
+                                       Xml::kKeepReferences | Xml::kAsChild | Xml::kInsertBefore | Xml::kEscapeQuotes;
         const uint32_t flags = m_random() & kFrequent;
         return Below(20) == 0 ? flags | Xml::kReplaceContent : flags;
     }
