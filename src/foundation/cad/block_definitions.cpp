@@ -112,7 +112,7 @@ void ListBlockNames(CStringArray& names, bool withAttributesOnly) {
     CBlockTablePtr().GetIds(blockIds);
     for (const AcDbObjectId id : blockIds) {
         const BlockPointer block(id);
-        if (block->isLayout() || (withAttributesOnly && !block->hasAttributeDefinitions())) continue;
+        if (!block || block->isLayout() || (withAttributesOnly && !block->hasAttributeDefinitions())) continue;
         names.Add(block->name());
     }
 }

@@ -8,19 +8,22 @@
 
 namespace {
 
-double WidthOf(const AcDbText* text) {
-    return text ? GetTextExtents(text->textString(), text->height(), text->rotation(), text->textStyle())
-                : kNoTextWidth;
+double WidthOf(const AcDbText* text, double rotation) {
+    return text ? GetTextExtents(text->textString(), text->height(), rotation, text->textStyle()) : kNoTextWidth;
 }
 
-bool AppendOutline(const AcDbText* text, AcGePoint3dArray& points) {
+double WidthOf(const AcDbText* text) {
+    return text ? WidthOf(text, text->rotation()) : kNoTextWidth;
+}
+
+// A text is measured as if it stood level, an attribute at its own rotation.
+bool AppendOutline(const AcDbText* text, double measuringRotation, AcGePoint3dArray& points) {
     if (!text) return false;
     AcDbExtents extents;
     text->getGeomExtents(extents);
     const AcGePoint3d centre = extents.minPoint() + (extents.maxPoint() - extents.minPoint()) / 2.0;
 
-    // The host measures a text as if it stood level, so the width is that along its base line.
-    const AcGeVector3d right = AcGeVector3d::kXAxis * WidthOf(text) / 2.0;
+    const AcGeVector3d right = AcGeVector3d::kXAxis * WidthOf(text, measuringRotation) / 2.0;
     const AcGeVector3d up = AcGeVector3d::kYAxis * text->height() / 2.0;
     for (AcGeVector3d toCorner : {-right - up, right - up, right + up, -right + up, -right - up}) {
         points.append(centre + toCorner.rotateBy(text->rotation(), AcGeVector3d::kZAxis));
@@ -54,13 +57,13 @@ double GetAttributeExtents(const CEntityPtr<AcDbAttribute>& attribute) {
 }
 
 int GetTextBoxOutline(const CEntityPtr<AcDbText>& text, AcGePoint3dArray& points) {
-    return AppendOutline(text.Get(), points);
+    return AppendOutline(text.Get(), 0.0, points);
 }
 
 int GetAttributeBoxOutline(const CEntityPtr<AcDbAttribute>& attribute, AcGePoint3dArray& points) {
-    return AppendOutline(attribute.Get(), points);
+    return AppendOutline(attribute.Get(), attribute ? attribute->rotation() : 0.0, points);
 }
 
 BOOL GetTextFrame(const CEntityPtr<AcDbText>& text, AcGePoint3dArray& points) {
-    return AppendOutline(text.Get(), points);
+    return AppendOutline(text.Get(), 0.0, points);
 }
