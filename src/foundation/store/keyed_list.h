@@ -90,12 +90,6 @@ public:
         return found == Index<KeyOf>().end() ? Pointer() : found->second;
     }
 
-    // For numbered items: the highest key plus one, or 1 when there is none.
-    template <auto KeyOf = FirstKeyOf>
-    int NextNumber() const {
-        return Index<KeyOf>().empty() ? 1 : static_cast<int>(Index<KeyOf>().rbegin()->first + 1LL);
-    }
-
     const std::vector<Pointer>& Items() const { return m_items; }
     auto begin() const { return m_items.begin(); }
     auto end() const { return m_items.end(); }

@@ -1,5 +1,7 @@
 #include "data/properties/constraints.h"
 
+#include <limits>
+
 #include <boost/make_shared.hpp>
 #include <gtest/gtest.h>
 
@@ -29,6 +31,19 @@ TEST(Constraints, NumbersNewEntriesAndRefusesATakenOrder) {
     std::vector<int> orders;
     for (const auto& entry : list.GetList()) orders.push_back(entry->GetOrder());
     EXPECT_EQ(orders, (std::vector{1, 5, 6, 2}));
+
+    // The last entry by order was renumbered after it was indexed: numbering goes on from its present order.
+    list.GetList()[2]->SetOrder(9);
+    const auto next = Entry(kNoOrder);
+    list.AddConstraint(next);
+    EXPECT_EQ(next->GetOrder(), 10);
+
+    // No number is left behind the largest: the entry stays out, unnumbered, and the list stays indexed.
+    list.AddConstraint(Entry(std::numeric_limits<int>::max()));
+    const auto beyond = Entry(kNoOrder);
+    list.AddConstraint(beyond);
+    EXPECT_EQ(beyond->GetOrder(), kNoOrder);
+    EXPECT_EQ(list.GetList().size(), list.GetOrderIndex().size());
 }
 
 TEST(Constraints, AnAbsentOrderReadsAsZero) {

@@ -14,14 +14,12 @@ TEST(KeyedList, FirstItemOfAKeyWinsInEachIndex) {
     const auto first = boost::make_shared<Item>(Item{4, L"a"});
     const auto second = boost::make_shared<Item>(Item{4, L"b"});
     KeyedList<Item, &Item::id, &Item::name> list;
-    EXPECT_EQ(list.NextNumber(), 1);
     EXPECT_TRUE(list.AddUnique(first));
     EXPECT_FALSE(list.AddUnique(second));
     list.Add(second);
     EXPECT_EQ(list.Items(), (std::vector{first, second}));
     EXPECT_EQ(list.Find(4), first);
     EXPECT_EQ(list.Find<&Item::name>(L"b"), second);
-    EXPECT_EQ(list.NextNumber(), 5);
 
     list.Remove(second);
     EXPECT_EQ(list.Items(), std::vector{first});
