@@ -142,3 +142,25 @@ TEST_P(SectionGeometryTest, ABandIsAsWideAsItsPixelsOnTheScreen) {
                 testing::ElementsAre(IsNear(At(0, -0.5)), IsNear(At(4, -0.5)), IsNear(At(4.5, 0)), IsNear(At(4.5, 3))));
     EXPECT_THAT(right.last(), IsNear(At(3.5, 3)));
 }
+
+TEST_F(NetworkTest, AVirtualSectionMeasuresItsOwnPointsButNamesItsNodesLikeAnyOther) {
+    CVirtualSection piece;
+    AcGePoint3d position(1, 1, 1);
+    EXPECT_EQ(piece.IsVirtual(), 1);
+    EXPECT_TRUE(piece.GetStartPosition(position));
+    EXPECT_THAT(position, IsNear(AcGePoint3d()));
+    EXPECT_EQ(piece.GetPlanLength(), 0.0);
+
+    const NodePtr start = AddNode(L"A", {50, 60, 0});
+    piece.SetStartNodeGuid(L"A");
+    piece.SetEndNodeGuid(L"B");
+    piece.m_endPoint = {3, 4, 0};
+    EXPECT_EQ(piece.GetPlanLength(), 5.0);
+    EXPECT_EQ(piece.getStartNode(), start.get());
+    EXPECT_EQ(piece.getEndNode(), nullptr);
+
+    CSection plain;
+    plain.SetStartNodeGuid(L"A");
+    plain.SetEndNodeGuid(L"B");
+    EXPECT_EQ(piece.ToXml(), plain.ToXml());
+}
