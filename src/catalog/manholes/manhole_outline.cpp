@@ -73,11 +73,10 @@ void DrawHatch(AcGePoint3dArray boundary, const Placement& place, const HatchLoo
 
 }  // namespace
 
-int CManholePluginRegistry::DrawManholeOutline(const Node& node, const std::vector<OutlineSegment>& outer,
+int CManholePluginRegistry::DrawManholeOutline(Node node, const std::vector<OutlineSegment>& outer,
                                                const std::vector<OutlineSegment>& inner,
-                                               const std::vector<AcGePoint3dArray>& hatchBoundaries,
-                                               const Settings& settings, const AcGeVector2d& extent, AcGePoint3d& base,
-                                               AcDbObjectIdArray& ids) {
+                                               const std::vector<AcGePoint3dArray>& hatchBoundaries, Settings settings,
+                                               const AcGeVector2d& extent, AcGePoint3d& base, AcDbObjectIdArray& ids) {
     const CDocumentLock lock;
     PipeBottom lowest;
     if (!node || !node->GetLowestPipe(lowest.inner, lowest.outer)) return 0;
@@ -100,9 +99,9 @@ int CManholePluginRegistry::DrawManholeOutline(const Node& node, const std::vect
 
 int CManholePluginRegistry::DrawPrefabricatedManholeElement(double scaleX, double scaleY,
                                                             const std::vector<OutlineSegment>& outer,
-                                                            const std::vector<OutlineSegment>& inner,
-                                                            const Settings& settings, const AcGeVector2d& extent,
-                                                            AcGePoint3d& base, AcDbObjectIdArray& ids) {
+                                                            const std::vector<OutlineSegment>& inner, Settings settings,
+                                                            const AcGeVector2d& extent, AcGePoint3d& base,
+                                                            AcDbObjectIdArray& ids) {
     const CDocumentLock lock;
     const DrawingSettings values(settings.get());
     const LinePen outerPen = ReadPen(values, L"MAN_OL_COLOR", L"MAN_OL_TYPE");

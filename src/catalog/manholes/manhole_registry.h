@@ -117,13 +117,13 @@ public:
 
     // Outlines. Each is drawn at the base point, which then moves on by the scaled extent; the ids are appended.
     // Nothing is drawn, and the answer is 0, for a node without a pipe.
-    static int DrawManholeOutline(const Node& node, const std::vector<OutlineSegment>& outer,
+    static int DrawManholeOutline(Node node, const std::vector<OutlineSegment>& outer,
                                   const std::vector<OutlineSegment>& inner,
-                                  const std::vector<AcGePoint3dArray>& hatchBoundaries, const Settings& settings,
+                                  const std::vector<AcGePoint3dArray>& hatchBoundaries, Settings settings,
                                   const AcGeVector2d& extent, AcGePoint3d& base, AcDbObjectIdArray& ids);
     // The lines become a group, and the base point drops to z 0. Answers 1.
     static int DrawPrefabricatedManholeElement(double scaleX, double scaleY, const std::vector<OutlineSegment>& outer,
-                                               const std::vector<OutlineSegment>& inner, const Settings& settings,
+                                               const std::vector<OutlineSegment>& inner, Settings settings,
                                                const AcGeVector2d& extent, AcGePoint3d& base, AcDbObjectIdArray& ids);
 
     // Between metres and the drawing's unit: 0 is millimetres, 1 centimetres, any other code metres.

@@ -165,6 +165,13 @@ TEST_F(ManholeScheme, EachWallLaysOutItsLevelsItsOwnWay) {
     EXPECT_THAT(DrawLevelsOnWall(pipe, SchemeWall::kRight, 8),
                 ElementsAre("dimension 3.20 from 4.7,0 to 1.5,0 through 1,1 turned 0"));
 
+    const SectionPtr elsewhere = AddSection(L"elsewhere", AddNode(L"a", {0, 5, 0}), AddNode(L"b", {5, 5, 0}));
+    SetValue(*elsewhere, L"LEVEL_LINE_0", 50.0);
+    SetValue(*elsewhere, L"LEVEL_LINE_1", 97.0);
+    EXPECT_THAT(DrawLevelsOnWall(elsewhere, SchemeWall::kUpper, 1),
+                ElementsAre("text 97.00 at 1.2,3.4 turned 0", arrow))
+        << "a section that does not start at the node is read at its end";
+
     EXPECT_THAT(DrawLevelsOnWall(pipe, 4, 15), ElementsAre());
     EXPECT_THAT(DrawLevelsOnWall(pipe, SchemeWall::kRight, 0), ElementsAre());
     EXPECT_THAT(DrawLevelsOnWall(nullptr, SchemeWall::kRight, 15), ElementsAre());
