@@ -26,18 +26,16 @@ uint64_t RankOf(const AcDbObjectId& id) {
 
 // Keys that arrive in order are appended without a search, and the entries then lie in memory as they are walked.
 // The order is only a guess: the map corrects a wrong one. Entities of one key keep their sequence, so the first wins.
-template <class Map, class Ptr, class KeyOf>
-void InsertAll(Map& map, const std::vector<Ptr>& entities, KeyOf keyOf) {
-    std::vector<typename Map::key_type> keys;
+template <class Map, class Entry, class KeyOf>
+void InsertAll(Map& map, std::vector<Entry>& entries, KeyOf keyOf) {
     std::vector<std::pair<uint64_t, size_t>> order;
-    keys.reserve(entities.size());
-    order.reserve(entities.size());
-    for (const Ptr& entity : entities) {
-        keys.push_back(std::invoke(keyOf, *entity));
-        order.emplace_back(RankOf(keys.back()), order.size());
-    }
+    order.reserve(entries.size());
+    for (const Entry& entry : entries) order.emplace_back(RankOf(std::invoke(keyOf, entry)), order.size());
     std::sort(order.begin(), order.end());
-    for (const auto& [rank, index] : order) map.emplace_hint(map.end(), std::move(keys[index]), entities[index]);
+    for (const auto& [rank, index] : order) {
+        Entry& entry = entries[index];
+        map.emplace_hint(map.end(), std::invoke(keyOf, entry), entry.entity);
+    }
 }
 
 }  // namespace
@@ -47,6 +45,7 @@ CEntityIndex<Entity>& CEntityIndex<Entity>::operator=(const CEntityIndex& other)
     m_byGuid = other.m_byGuid;
     m_byHandle = other.m_byHandle;
     m_byObjectId = other.m_byObjectId;
+    m_waitingKeys = other.m_waitingKeys;
     m_guidShortcuts = {};
     for (const auto& entry : m_byGuid) AddShortcut(&entry);
     return *this;
@@ -60,21 +59,53 @@ void CEntityIndex<Entity>::Add(const Ptr& entity) {
 
 template <class Entity>
 void CEntityIndex<Entity>::AddAll(const std::vector<Ptr>& entities) {
-    InsertAll(m_byGuid, entities, &Entity::GetGuid);
-    InsertAll(m_byHandle, entities, &Entity::GetHandle);
-    InsertAll(m_byObjectId, entities, &Entity::GetObjectId);
+    struct GuidKey {
+        CString guid;
+        const Ptr& entity;
+    };
+    std::vector<GuidKey> guids;
+    guids.reserve(entities.size());
+    m_waitingKeys.reserve(m_waitingKeys.size() + entities.size());
+    for (const Ptr& entity : entities) {
+        guids.push_back({entity->GetGuid(), entity});
+        m_waitingKeys.push_back({entity->GetHandle(), entity->GetObjectId(), entity});
+    }
+    InsertAll(m_byGuid, guids, &GuidKey::guid);
     for (const auto& entry : m_byGuid) AddShortcut(&entry);
+}
+
+template <class Entity>
+void CEntityIndex<Entity>::EnterWaitingKeys() const {
+    if (m_waitingKeys.empty()) return;
+    InsertAll(m_byHandle, m_waitingKeys, &DrawingKeys::handle);
+    InsertAll(m_byObjectId, m_waitingKeys, &DrawingKeys::objectId);
+    m_waitingKeys.clear();
+    m_waitingKeys.shrink_to_fit();
+}
+
+template <class Entity>
+auto CEntityIndex<Entity>::ByHandle() const -> const TextMap& {
+    EnterWaitingKeys();
+    return m_byHandle;
+}
+
+template <class Entity>
+auto CEntityIndex<Entity>::ByObjectId() const -> const ObjectIdMap& {
+    EnterWaitingKeys();
+    return m_byObjectId;
 }
 
 template <class Entity>
 void CEntityIndex<Entity>::Remove(Ptr entity) {
     m_guidShortcuts.Remove(entity->GetGuid());
     m_byGuid.erase(entity->GetGuid());
+    EnterWaitingKeys();
     RemoveDrawingKeys(*entity);
 }
 
 template <class Entity>
 void CEntityIndex<Entity>::Rebind(Ptr entity, const AcDbObjectId& id) {
+    EnterWaitingKeys();
     RemoveDrawingKeys(*entity);
     entity->SetObjectId(id);
     AddDrawingKeys(entity);
@@ -82,6 +113,7 @@ void CEntityIndex<Entity>::Rebind(Ptr entity, const AcDbObjectId& id) {
 
 template <class Entity>
 void CEntityIndex<Entity>::ResolveObjectIds() {
+    m_waitingKeys.clear();
     m_byHandle.clear();
     m_byObjectId.clear();
     for (const auto& [guid, entity] : m_byGuid) {
@@ -99,12 +131,12 @@ auto CEntityIndex<Entity>::FindByGuid(std::wstring_view guid) const -> const Ptr
 
 template <class Entity>
 auto CEntityIndex<Entity>::FindByHandle(std::wstring_view handle) const -> const Ptr& {
-    return FindShared(m_byHandle, handle);
+    return FindShared(ByHandle(), handle);
 }
 
 template <class Entity>
 auto CEntityIndex<Entity>::FindByObjectId(const AcDbObjectId& id) const -> const Ptr& {
-    return FindShared(m_byObjectId, id);
+    return FindShared(ByObjectId(), id);
 }
 
 template <class Entity>
@@ -120,6 +152,7 @@ void CEntityIndex<Entity>::AddShortcut(GuidEntry entry) {
 
 template <class Entity>
 void CEntityIndex<Entity>::AddDrawingKeys(const Ptr& entity) {
+    EnterWaitingKeys();
     m_byHandle.try_emplace(entity->GetHandle(), entity);
     m_byObjectId.try_emplace(entity->GetObjectId(), entity);
 }

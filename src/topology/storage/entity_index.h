@@ -14,7 +14,9 @@
 
 namespace TevGis::Topology {
 
-// The first entity under a key stays, and each of the three maps decides that for itself.
+// The first entity under a key stays, and each of the three maps decides that for itself. Many entities added at once
+// enter the maps of handles and drawing objects only when one of these is first asked for: a network that is read
+// to be listed never needs them.
 template <class Entity>
 class CEntityIndex {
 public:
@@ -44,8 +46,8 @@ public:
     void AppendTo(std::vector<Ptr>& out) const;
 
     const TextMap& ByGuid() const { return m_byGuid; }
-    const TextMap& ByHandle() const { return m_byHandle; }
-    const ObjectIdMap& ByObjectId() const { return m_byObjectId; }
+    const TextMap& ByHandle() const;
+    const ObjectIdMap& ByObjectId() const;
 
 private:
     using GuidEntry = const typename TextMap::value_type*;
@@ -53,11 +55,20 @@ private:
     void AddShortcut(GuidEntry entry);
     void AddDrawingKeys(const Ptr& entity);
     void RemoveDrawingKeys(const Entity& entity);
+    // Enters the entities that wait for their drawing keys, under the keys they had when they were added.
+    void EnterWaitingKeys() const;
 
-    // The first map is destroyed last. So the entities are freed in the order in which they were drawn, which is nearly
-    // that of their memory, and several times faster than in the random order of their GUIDs.
-    ObjectIdMap m_byObjectId;
-    TextMap m_byHandle;
+    struct DrawingKeys {
+        CString handle;
+        AcDbObjectId objectId;
+        Ptr entity;
+    };
+
+    // The first two are destroyed last. So the entities are freed in the order in which they were drawn, which is
+    // nearly that of their memory, and several times faster than in the random order of their GUIDs.
+    mutable std::vector<DrawingKeys> m_waitingKeys;
+    mutable ObjectIdMap m_byObjectId;
+    mutable TextMap m_byHandle;
     TextMap m_byGuid;
     // Nodes and sections look each other up at every use; the map is for their order.
     CGuidTable<GuidEntry, &TextMap::value_type::first> m_guidShortcuts;

@@ -117,6 +117,21 @@ TEST_F(TopologyStorageTest, TheFirstEntityOfAKeyStaysInEachMap) {
     EXPECT_NE(storage.FindNodeByHandle(found, second), nullptr);
 }
 
+// A network that was read enters its drawing keys late, but under the keys that its entities had when it was read.
+TEST_F(TopologyStorageTest, FindsAReadEntityUnderTheDrawingKeysThatItCameWith) {
+    storage.ParseXml(FormatText(L"<tpl><ns>%s%s</ns></tpl>", NodeXml(L"A"), NodeXml(L"B")));
+    const NodePtr node = storage.FindNodeRef(L"A");
+    const CString handle = node->GetHandle();
+    const AcDbObjectId id = node->GetObjectId();
+    node->SetObjectId(AddToModelSpace(new AcDbPoint));
+
+    NodePtr found;
+    EXPECT_EQ(storage.FindNodeByHandle(found, handle), node);
+    EXPECT_EQ(storage.FindNodeByObjectId(found, id), node);
+    EXPECT_EQ(storage.FindNodeByObjectId(found, node->GetObjectId()), nullptr);
+    EXPECT_EQ(storage.GetNodeByObjectIdMap().size(), 2u);
+}
+
 TEST_F(TopologyStorageTest, ABadPositionStopsTheParseAndKeepsWhatCameBefore) {
     const CString text = FormatText(LR"(<tpl><ns>%s<n pos="5005x"/>%s</ns></tpl>)", NodeXml(L"A"), NodeXml(L"B"));
     EXPECT_EQ(ThrownBy([&] { storage.ParseXml(text); }), L"Data Layer exception: Invalid operation");
