@@ -45,11 +45,11 @@ int ReadByNode(const CSection& section, std::wstring_view nodeGuid, CDataDefinit
 }  // namespace
 
 const NodePtr& CSection::GetStartNodeRef() const {
-    return FindNetworkNode(m_startNodeGuid);
+    return m_startNode.Find(m_startNodeGuid);
 }
 
 const NodePtr& CSection::GetEndNodeRef() const {
-    return FindNetworkNode(m_endNodeGuid);
+    return m_endNode.Find(m_endNodeGuid);
 }
 
 bool CSection::GetStartPosition(AcGePoint3d& out) const {

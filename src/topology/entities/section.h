@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "topology/entities/network_memo.h"
 #include "topology/entities/node.h"
 
 class AcGeCurve3d;
@@ -210,6 +211,8 @@ private:
     int m_axisFlag = 0;
     CString m_startNodeGuid;
     CString m_endNodeGuid;
+    CNetworkMemo<CNode> m_startNode;
+    CNetworkMemo<CNode> m_endNode;
     double m_radius = 0.0;
 };
 

@@ -48,17 +48,20 @@ CEntityIndex<Entity>& CEntityIndex<Entity>::operator=(const CEntityIndex& other)
     m_waitingKeys = other.m_waitingKeys;
     m_guidShortcuts = {};
     for (const auto& entry : m_byGuid) AddShortcut(&entry);
+    m_stamp = NextStamp();
     return *this;
 }
 
 template <class Entity>
 void CEntityIndex<Entity>::Add(const Ptr& entity) {
+    m_stamp = NextStamp();
     AddShortcut(&*m_byGuid.try_emplace(entity->GetGuid(), entity).first);
     AddDrawingKeys(entity);
 }
 
 template <class Entity>
 void CEntityIndex<Entity>::AddAll(const std::vector<Ptr>& entities) {
+    m_stamp = NextStamp();
     struct GuidKey {
         CString guid;
         const Ptr& entity;
@@ -97,6 +100,7 @@ auto CEntityIndex<Entity>::ByObjectId() const -> const ObjectIdMap& {
 
 template <class Entity>
 void CEntityIndex<Entity>::Remove(Ptr entity) {
+    m_stamp = NextStamp();
     m_guidShortcuts.Remove(entity->GetGuid());
     m_byGuid.erase(entity->GetGuid());
     EnterWaitingKeys();
@@ -143,6 +147,12 @@ template <class Entity>
 void CEntityIndex<Entity>::AppendTo(std::vector<Ptr>& out) const {
     out.reserve(out.size() + m_byGuid.size());
     for (const auto& [guid, entity] : m_byGuid) out.push_back(entity);
+}
+
+template <class Entity>
+uint64_t CEntityIndex<Entity>::NextStamp() {
+    static uint64_t last = 0;
+    return ++last;
 }
 
 template <class Entity>

@@ -1,6 +1,7 @@
 // The entities of one kind, by GUID, by handle text and by drawing object.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string_view>
@@ -49,9 +50,14 @@ public:
     const TextMap& ByHandle() const;
     const ObjectIdMap& ByObjectId() const;
 
+    // Changes whenever the index does, and no two indexes ever have the same: while it stands, a GUID finds what it
+    // found before, at the same place.
+    uint64_t Stamp() const { return m_stamp; }
+
 private:
     using GuidEntry = const typename TextMap::value_type*;
 
+    static uint64_t NextStamp();
     void AddShortcut(GuidEntry entry);
     void AddDrawingKeys(const Ptr& entity);
     void RemoveDrawingKeys(const Entity& entity);
@@ -72,6 +78,7 @@ private:
     TextMap m_byGuid;
     // Nodes and sections look each other up at every use; the map is for their order.
     CGuidTable<GuidEntry, &TextMap::value_type::first> m_guidShortcuts;
+    uint64_t m_stamp = NextStamp();
 };
 
 }  // namespace TevGis::Topology

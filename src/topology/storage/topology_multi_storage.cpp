@@ -111,6 +111,36 @@ const SectionPtr& FindNetworkSection(std::wstring_view guid) {
     return network ? network->FindSectionRef(guid) : kNone;
 }
 
+namespace {
+
+const CTopologyStorage::NodeIndex& IndexOf(const CTopologyStorage& network, const CNode* /*kind*/) {
+    return network.GetNodeIndex();
+}
+
+const CTopologyStorage::SectionIndex& IndexOf(const CTopologyStorage& network, const CSection* /*kind*/) {
+    return network.GetSectionIndex();
+}
+
+}  // namespace
+
+template <class Entity>
+const boost::shared_ptr<Entity>& CNetworkMemo<Entity>::Find(const CString& guid) const {
+    static const boost::shared_ptr<Entity> kNone;
+    const auto& network = CTopologyMultiStorage::GetInstance()->GetNetworkStorage();
+    if (!network) return kNone;
+
+    const auto& index = IndexOf(*network, static_cast<const Entity*>(nullptr));
+    if (m_stamp != index.Stamp() || m_guid.GetString() != guid.GetString()) {
+        m_found = &index.FindByGuid(guid);
+        m_guid = guid;
+        m_stamp = index.Stamp();
+    }
+    return *m_found;
+}
+
+template class CNetworkMemo<CNode>;
+template class CNetworkMemo<CSection>;
+
 CTopologyStorage& CurrentAuxStorage() {
     return *CTopologyMultiStorage::GetInstance()->GetAuxStorage();
 }

@@ -71,6 +71,7 @@ public:
     const NodeIndex::TextMap& GetNodeMap() const { return m_nodes.ByGuid(); }
     const NodeIndex::TextMap& GetNodeByHandleMap() const { return m_nodes.ByHandle(); }
     const NodeIndex::ObjectIdMap& GetNodeByObjectIdMap() const { return m_nodes.ByObjectId(); }
+    const NodeIndex& GetNodeIndex() const { return m_nodes; }
 
     const SectionPtr& FindSectionRef(std::wstring_view guid) const { return m_sections.FindByGuid(guid); }
     SectionPtr& FindSection(SectionPtr& out, std::wstring_view guid) const { return out = FindSectionRef(guid); }
@@ -84,6 +85,7 @@ public:
     const SectionIndex::TextMap& GetSectionMap() const { return m_sections.ByGuid(); }
     const SectionIndex::TextMap& GetSectionByHandleMap() const { return m_sections.ByHandle(); }
     const SectionIndex::ObjectIdMap& GetSectionByObjectIdMap() const { return m_sections.ByObjectId(); }
+    const SectionIndex& GetSectionIndex() const { return m_sections; }
 
     // --- Where nodes stand in plan. Network nodes share the index NodeType::kNetwork; each point type has its own.
 

@@ -77,6 +77,36 @@ TEST_F(SectionTest, FindsItsNodesInTheNetworkTopologyOnly) {
     EXPECT_THAT(position, IsAt(4, 5, 6));
 }
 
+// Each answer is that of a fresh lookup, whatever the section and its nodes found before.
+TEST_F(SectionTest, FindsItsNodesAnewWhenTheNetworkOrTheGuidChanges) {
+    ASSERT_EQ(section->GetStartNodeRef(), start);
+    Network().RemoveNode(start);
+    EXPECT_EQ(section->GetStartNodeRef(), nullptr);
+    const NodePtr again = AddNode(L"A", {7, 8, 9});
+    EXPECT_EQ(section->GetStartNodeRef(), again);
+    EXPECT_THAT(section->GetStartPoint(), IsAt(7, 8, 9));
+
+    ASSERT_EQ(section->getEndNode(), end.get());
+    section->SetEndNodeGuid(L"A");
+    EXPECT_EQ(section->GetEndNodeRef(), again);
+    CString guid = L"B";
+    section->SetEndNodeGuid(guid);
+    EXPECT_EQ(section->GetEndNodeRef(), end);
+
+    const auto network = CTopologyMultiStorage::GetInstance()->GetNetworkStorage();
+    auto copy = boost::make_shared<CTopologyStorage>(*network);
+    copy->RemoveNode(again);
+    CTopologyMultiStorage::GetInstance()->SetNetworkStorage(copy);
+    EXPECT_EQ(section->GetStartNodeRef(), nullptr);
+    EXPECT_EQ(section->GetEndNodeRef(), end);
+    EXPECT_EQ(start->FindConnectedSection(L"S")->FindListedSection(L"S"), section);
+    CTopologyMultiStorage::GetInstance()->SetNetworkStorage({});
+    EXPECT_EQ(section->GetEndNodeRef(), nullptr);
+    EXPECT_EQ(start->FindConnectedSection(L"S")->FindListedSection(L"S"), nullptr);
+    CTopologyMultiStorage::GetInstance()->SetNetworkStorage(network);
+    EXPECT_EQ(section->GetStartNodeRef(), again);
+}
+
 TEST_F(SectionTest, ReadsTheLevelLineAtEitherEnd) {
     SetValue(*section, L"LEVEL_LINE_0", 99.5);
     section->SetPropertyValue(L"LL11", CDataBox());
