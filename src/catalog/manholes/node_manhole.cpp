@@ -85,7 +85,7 @@ SectionPtr CNode::GetLowestPipe(double& innerBottom, double& outerBottom) const 
     innerBottom = outerBottom = std::numeric_limits<double>::max();
     SectionPtr lowest;
     for (const auto& [guid, link] : GetConnectedSections()) {
-        const SectionPtr& section = link->FindListedSection(guid);
+        const SectionPtr& section = FindNetworkSection(guid);
         if (!section) continue;
 
         const std::optional<PipeBottom> bottom = FindPipeBottom(*section, section->GetStartNodeGuid() == GetGuid());

@@ -4,11 +4,8 @@
 #include <iosfwd>
 
 #include "host/os/cstring.h"
-#include "topology/entities/network_memo.h"
 
 namespace TevGis::Topology {
-
-class CSection;
 
 class CConnectedSection {
 public:
@@ -17,10 +14,6 @@ public:
 
     const CString& GetSectionGuid() const { return m_sectionGuid; }
     void SetSectionGuid(const CString& guid) { m_sectionGuid = guid; }
-    // The section of the GUID that the node lists this one under, in the network topology.
-    const boost::shared_ptr<CSection>& FindListedSection(const CString& listedGuid) const {
-        return m_section.Find(listedGuid);
-    }
 
     // The "cs" element.
     void WriteXml(std::wostream& out) const;
@@ -28,7 +21,6 @@ public:
 
 private:
     CString m_sectionGuid;
-    CNetworkMemo<CSection> m_section;
 };
 
 }  // namespace TevGis::Topology

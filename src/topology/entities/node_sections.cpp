@@ -48,7 +48,7 @@ void CNode::RemoveDanglingConnectedSections() {
 }
 
 void CNode::GetConnectedSectionObjects(std::vector<SectionPtr>& out) const {
-    for (const auto& [guid, link] : m_connectedSections) out.push_back(link->FindListedSection(guid));
+    for (const auto& [guid, section] : m_connectedSections) out.push_back(FindNetworkSection(guid));
 }
 
 std::vector<SectionPtr> CNode::FindSections() const {

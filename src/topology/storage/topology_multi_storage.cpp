@@ -117,10 +117,6 @@ const CTopologyStorage::NodeIndex& IndexOf(const CTopologyStorage& network, cons
     return network.GetNodeIndex();
 }
 
-const CTopologyStorage::SectionIndex& IndexOf(const CTopologyStorage& network, const CSection* /*kind*/) {
-    return network.GetSectionIndex();
-}
-
 }  // namespace
 
 template <class Entity>
@@ -139,7 +135,6 @@ const boost::shared_ptr<Entity>& CNetworkMemo<Entity>::Find(const CString& guid)
 }
 
 template class CNetworkMemo<CNode>;
-template class CNetworkMemo<CSection>;
 
 CTopologyStorage& CurrentAuxStorage() {
     return *CTopologyMultiStorage::GetInstance()->GetAuxStorage();

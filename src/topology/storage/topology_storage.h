@@ -85,7 +85,6 @@ public:
     const SectionIndex::TextMap& GetSectionMap() const { return m_sections.ByGuid(); }
     const SectionIndex::TextMap& GetSectionByHandleMap() const { return m_sections.ByHandle(); }
     const SectionIndex::ObjectIdMap& GetSectionByObjectIdMap() const { return m_sections.ByObjectId(); }
-    const SectionIndex& GetSectionIndex() const { return m_sections; }
 
     // --- Where nodes stand in plan. Network nodes share the index NodeType::kNetwork; each point type has its own.
 

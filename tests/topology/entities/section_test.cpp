@@ -99,10 +99,8 @@ TEST_F(SectionTest, FindsItsNodesAnewWhenTheNetworkOrTheGuidChanges) {
     CTopologyMultiStorage::GetInstance()->SetNetworkStorage(copy);
     EXPECT_EQ(section->GetStartNodeRef(), nullptr);
     EXPECT_EQ(section->GetEndNodeRef(), end);
-    EXPECT_EQ(start->FindConnectedSection(L"S")->FindListedSection(L"S"), section);
     CTopologyMultiStorage::GetInstance()->SetNetworkStorage({});
     EXPECT_EQ(section->GetEndNodeRef(), nullptr);
-    EXPECT_EQ(start->FindConnectedSection(L"S")->FindListedSection(L"S"), nullptr);
     CTopologyMultiStorage::GetInstance()->SetNetworkStorage(network);
     EXPECT_EQ(section->GetStartNodeRef(), again);
 }
