@@ -49,9 +49,13 @@ int CProperty::ReadXml(const CString& text) {
 }
 
 int CProperty::ReadXml(XmlElement element) {
+    static constexpr std::wstring_view kAttributes[] = {L"t", L"v"};
+    std::wstring_view raw[std::size(kAttributes)];
+    element.Raw(kAttributes, raw);
+
     CString buffer;
-    m_name = SharedName(element.Attribute(L"t", buffer));
-    m_value = ReadTaggedAttribute(element, L"v");
+    m_name = SharedName(XmlElement::DecodeAttribute(raw[0], buffer));
+    m_value = ReadTaggedValue(raw[1]);
     if (m_value.HasValue() && m_value.GetType() == kTextKind) m_value.SetString(SharedText(m_value.GetString()));
     return element ? 1 : 0;
 }

@@ -5,9 +5,13 @@
 namespace TevGis::Data {
 
 CDataBox ReadTaggedAttribute(XmlElement element, std::wstring_view name) {
+    return ReadTaggedValue(element.Raw(name));
+}
+
+CDataBox ReadTaggedValue(std::wstring_view raw) {
     CString buffer;
     CDataBox value;
-    value.FromTaggedString(element.Text(name, buffer));
+    value.FromTaggedString(XmlElement::DecodeText(raw, buffer));
     return value;
 }
 

@@ -10,6 +10,8 @@ namespace TevGis::Data {
 
 // The element's attribute as a value; null when it is absent or unreadable.
 CDataBox ReadTaggedAttribute(XmlElement element, std::wstring_view name);
+// The same of an attribute's raw value, as XmlElement::Raw finds it.
+CDataBox ReadTaggedValue(std::wstring_view raw);
 
 // The text to write between an attribute's quotes.
 CString EncodeTaggedValue(const CDataBox& value);

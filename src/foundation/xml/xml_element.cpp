@@ -1,5 +1,8 @@
 #include "foundation/xml/xml_element.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "foundation/xml/xml_attributes.h"
 #include "foundation/xml/xml_document.h"
 #include "foundation/xml/xml_escaping.h"
@@ -47,13 +50,36 @@ double XmlElement::Real(std::wstring_view attribute) const {
 }
 
 std::wstring_view XmlElement::Attribute(std::wstring_view attribute, CString& buffer) const {
-    const std::wstring_view raw = Raw(attribute);
+    return DecodeAttribute(Raw(attribute), buffer);
+}
+
+std::wstring_view XmlElement::Text(std::wstring_view attribute, CString& buffer) const {
+    return DecodeText(Raw(attribute), buffer);
+}
+
+void XmlElement::Raw(std::span<const std::wstring_view> attributes, std::span<std::wstring_view> out) const {
+    std::ranges::fill(out, std::wstring_view());
+    const bool ignoreCase = m_document->IgnoresCase();
+    XmlAttributeWalk walk(m_document->InsideStartTag(m_position));
+    uint32_t found = 0;
+    const uint32_t all = (uint64_t{1} << attributes.size()) - 1;
+    while (found != all && walk.Next()) {
+        for (size_t index = 0; index < attributes.size(); ++index) {
+            const uint32_t bit = uint32_t{1} << index;
+            if (!(found & bit) && MatchTokenName(walk.Name(), attributes[index], ignoreCase)) {
+                out[index] = walk.Value();
+                found |= bit;
+            }
+        }
+    }
+}
+
+std::wstring_view XmlElement::DecodeAttribute(std::wstring_view raw, CString& buffer) {
     if (raw.find(L'&') == raw.npos) return raw;
     return buffer = UnescapeXmlMarkup(raw);
 }
 
-std::wstring_view XmlElement::Text(std::wstring_view attribute, CString& buffer) const {
-    const std::wstring_view raw = Raw(attribute);
+std::wstring_view XmlElement::DecodeText(std::wstring_view raw, CString& buffer) {
     if (!NeedsXmlDecoding(raw)) return raw;
     // References are decoded twice, as an attribute and as free text; what is stored relies on both.
     return buffer = DecodeXmlValue(UnescapeXmlMarkup(raw));

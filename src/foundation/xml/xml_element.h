@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <iterator>
+#include <span>
 #include <string_view>
 
 #include "host/os/cstring.h"
@@ -34,6 +35,13 @@ public:
     // The same without a copy: the view points into the document or, when there was something to decode, the buffer.
     std::wstring_view Attribute(std::wstring_view attribute, CString& buffer) const;
     std::wstring_view Text(std::wstring_view attribute, CString& buffer) const;
+
+    // Several attributes as Raw reads each, in one walk over the tag: a reader of many elements takes all it needs at
+    // once. `out` has a place for each name, and at most 32 names are asked for.
+    void Raw(std::span<const std::wstring_view> attributes, std::span<std::wstring_view> out) const;
+    // What Attribute and Text make of a raw value.
+    static std::wstring_view DecodeAttribute(std::wstring_view raw, CString& buffer);
+    static std::wstring_view DecodeText(std::wstring_view raw, CString& buffer);
 
     // An empty name matches any element. The name given to Children must outlive the walk.
     XmlElement Child(std::wstring_view name = {}) const;

@@ -200,8 +200,16 @@ int CEntity::ReadElement(const CString& text, std::wstring_view name) {
 }
 
 void CEntity::ReadAttributes(XmlElement element, CGuidPool& guids) {
-    SetGuid(guids.Read(element, L"g"));
-    SetHandle(element.Attribute(L"h"));
+    static constexpr std::wstring_view kAttributes[] = {L"g", L"h"};
+    std::wstring_view raw[std::size(kAttributes)];
+    element.Raw(kAttributes, raw);
+    ReadIdentity(raw[0], raw[1], guids);
+}
+
+void CEntity::ReadIdentity(std::wstring_view rawGuid, std::wstring_view rawHandle, CGuidPool& guids) {
+    SetGuid(guids.ReadRaw(rawGuid));
+    CString buffer;
+    SetHandle(CString(XmlElement::DecodeAttribute(rawHandle, buffer)));
 }
 
 void CEntity::ReadChildren(XmlElement element, CGuidPool& /*guids*/) {

@@ -113,6 +113,8 @@ protected:
 
     // Reads the text's first top-level element of that name; 0 when there is none.
     int ReadElement(const CString& text, std::wstring_view name);
+    // The GUID and the handle, from the raw values of their attributes.
+    void ReadIdentity(std::wstring_view rawGuid, std::wstring_view rawHandle, CGuidPool& guids);
 
     std::unique_ptr<AcDbCurve> m_axisCurve;
 

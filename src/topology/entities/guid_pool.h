@@ -12,8 +12,10 @@ namespace TevGis::Topology {
 class CGuidPool {
 public:
     // The element's attribute, with its references decoded.
-    CString Read(XmlElement element, std::wstring_view attribute) {
-        const std::wstring_view guid = element.Attribute(attribute, m_buffer);
+    CString Read(XmlElement element, std::wstring_view attribute) { return ReadRaw(element.Raw(attribute)); }
+    // The same of the attribute's raw value, as XmlElement::Raw finds it.
+    CString ReadRaw(std::wstring_view raw) {
+        const std::wstring_view guid = XmlElement::DecodeAttribute(raw, m_buffer);
         return m_guids.FindOrAdd(guid, [guid] { return CString(guid); });
     }
 

@@ -5,6 +5,7 @@
 #include "foundation/store/sorted_entries.h"
 #include "foundation/xml/xml_escaping.h"
 #include "foundation/xml/xml_stream.h"
+#include "host/os/numbers.h"
 #include "topology/entities/guid_pool.h"
 #include "topology/entities/node.h"
 
@@ -24,12 +25,17 @@ void CNode::WriteXml(std::wostream& out) const {
 }
 
 void CNode::ReadAttributes(XmlElement element, CGuidPool& guids) {
-    CEntity::ReadAttributes(element, guids);
-    m_position = Data::ReadTaggedAttribute(element, L"pos").GetPoint();
-    m_nodeType = element.Int(L"nt");
+    static constexpr std::wstring_view kAttributes[] = {L"g", L"h", L"pos", L"nt", L"m", L"cn"};
+    std::wstring_view raw[std::size(kAttributes)];
+    element.Raw(kAttributes, raw);
+
+    ReadIdentity(raw[0], raw[1], guids);
+    m_position = Data::ReadTaggedValue(raw[2]).GetPoint();
+    CString buffer;
+    m_nodeType = _wtoi(XmlElement::DecodeAttribute(raw[3], buffer));
     // A flag is set by its presence, whatever it says.
-    if (!element.Raw(L"m").empty()) m_multiSystem = 1;
-    if (!element.Raw(L"cn").empty()) m_connectionFlag = 1;
+    if (!raw[4].empty()) m_multiSystem = 1;
+    if (!raw[5].empty()) m_connectionFlag = 1;
 }
 
 void CNode::ReadChildren(XmlElement element, CGuidPool& guids) {

@@ -1,6 +1,7 @@
 // A section as an "s" element.
 #include "foundation/xml/xml_escaping.h"
 #include "foundation/xml/xml_stream.h"
+#include "host/os/numbers.h"
 #include "topology/entities/guid_pool.h"
 #include "topology/entities/section.h"
 
@@ -18,15 +19,20 @@ void CSection::WriteXml(std::wostream& out) const {
 }
 
 void CSection::ReadAttributes(XmlElement element, CGuidPool& guids) {
-    CEntity::ReadAttributes(element, guids);
-    m_startNodeGuid = guids.Read(element, L"sn");
-    m_endNodeGuid = guids.Read(element, L"en");
-    if (!element.Raw(L"r").empty()) {
+    static constexpr std::wstring_view kAttributes[] = {L"g", L"h", L"sn", L"en", L"r", L"ax"};
+    std::wstring_view raw[std::size(kAttributes)];
+    element.Raw(kAttributes, raw);
+
+    ReadIdentity(raw[0], raw[1], guids);
+    m_startNodeGuid = guids.ReadRaw(raw[2]);
+    m_endNodeGuid = guids.ReadRaw(raw[3]);
+    if (!raw[4].empty()) {
         m_kind = SectionKind::kArc;
-        m_radius = element.Real(L"r");
+        CString buffer;
+        m_radius = _wtof(XmlElement::DecodeAttribute(raw[4], buffer));
     }
     // The flag is set by its presence, whatever it says.
-    m_axisFlag = !element.Raw(L"ax").empty();
+    m_axisFlag = !raw[5].empty();
 }
 
 }  // namespace TevGis::Topology

@@ -182,6 +182,28 @@ TEST(XmlDocument, ReadsAttributesInEveryForm) {
     EXPECT_EQ(xml.Current().Child(L"none").Child().Text(L"b"), L"");
 }
 
+// One walk finds what a walk for each name finds: the first of a name, a bare name as its own value, nothing missing.
+TEST(XmlDocument, ReadsSeveralAttributesInOneWalkAsOneByOne) {
+    constexpr std::wstring_view kNames[] = {L"b", L"D", L"g", L"e", L"t", L"last", L"missing", L"b"};
+    for (const uint32_t flags : {0u, CXmlDocument::kIgnoreCase}) {
+        const CXmlDocument xml(L"<r><a b='1' d = \"b\" D='2' g=y/z e t='&amp;lt;=3D' b='3' last=/><a/><a b/></r>",
+                               flags);
+        for (const XmlElement element : {xml.Root().Child(), xml.Root().Child().NextSibling(),
+                                         xml.Root().Child().NextSibling().NextSibling(), xml.Root().Child(L"none")}) {
+            std::wstring_view values[std::size(kNames)];
+            element.Raw(kNames, values);
+            for (size_t index = 0; index < std::size(kNames); ++index) {
+                EXPECT_EQ(values[index], element.Raw(kNames[index])) << flags << ToUtf8(kNames[index]);
+            }
+        }
+        std::wstring_view values[std::size(kNames)];
+        xml.Root().Child().Raw(kNames, values);
+        EXPECT_EQ(values[1], flags ? L"b" : L"2");
+        EXPECT_EQ(values[3], L"e");
+        EXPECT_EQ(values[7], L"1");
+    }
+}
+
 TEST(XmlDocument, CutsOutMarkupContentAndData) {
     CXmlDocument xml(L"<r><a/>\n  <b>a &gt; b</b> x<c>1<!--no--> <![CDATA[&lt;]]>&lt;</c></r>");
     const XmlElement a = xml.Root().Child();
