@@ -105,8 +105,14 @@ private:
     mutable bool m_highlighted = false;
 };
 
-// eNotThatKindOfClass for an object that is not an entity.
+// The status of the open first: an object that is open elsewhere answers that, and eNotThatKindOfClass comes only
+// from an object that opened and is not an entity, which is closed again.
 inline Acad::ErrorStatus acdbOpenAcDbEntity(AcDbEntity*& entity, AcDbObjectId id, AcDb::OpenMode mode,
                                             bool openErased = false) {
-    return acdbOpenObject(entity, id, mode, openErased);
+    AcDbObject* object = nullptr;
+    const Acad::ErrorStatus status = acdbOpenObject(object, id, mode, openErased);
+    entity = AcDbEntity::cast(object);
+    if (entity || !object) return status;
+    object->close();
+    return Acad::eNotThatKindOfClass;
 }

@@ -62,6 +62,10 @@ AcDbHandle DxfGroup::Handle() const {
     throw DxfError(line, "a handle was expected for group " + std::to_string(code));
 }
 
+AcDbHandle DxfGroup::Pointer() const {
+    return AcDbHandle(Word());
+}
+
 std::string DxfGroup::Bytes() const {
     constexpr int kHexadecimal = 16;
     const std::string_view digits = Word();
@@ -129,7 +133,7 @@ AcDbObjectId DxfFields::Id(int code) const {
 }
 
 AcDbObjectId DxfFields::Id(const DxfGroup& group) const {
-    return m_loader->IdOf(group.Handle());
+    return m_loader->IdOf(group.Pointer());
 }
 
 AcDbObjectId DxfFields::Symbol(const AcRxClass* tableClass, int code) const {

@@ -24,6 +24,11 @@ struct DxfGroup {
     int32_t Int() const;
     int64_t Int64() const;
     AcDbHandle Handle() const;
+
+    // The handle of the object that a pointer group names. Some programs write a name there instead, such as
+    // "Standard" for a dimension style's text style: a value that is not a handle names nothing.
+    AcDbHandle Pointer() const;
+
     std::string Bytes() const;
 
     // The value without outer blanks, for keywords.
@@ -57,7 +62,8 @@ public:
     AcGePoint3d Point(int code, const AcGePoint3d& fallback = {}) const;
     AcGeVector3d Vector(int code, const AcGeVector3d& fallback = {}) const;
 
-    // The object that a handle names. It may come later in the file, or never: then the id stays invalid.
+    // The object that a pointer group names. It may come later in the file, or never: then the id stays invalid. A
+    // value that is not a handle gives the null id.
     AcDbObjectId Id(int code) const;
     AcDbObjectId Id(const DxfGroup& group) const;
 

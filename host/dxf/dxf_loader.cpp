@@ -197,11 +197,11 @@ DxfLoader::Frame DxfLoader::TakeFrame() {
             openBrace = group->Word().starts_with('{') ? group->Word() : "";
         } else if (!openBrace.empty()) {
             const bool namesExtension = openBrace == kExtensionBrace && group->code == AcDb::kDxfHardOwnershipId;
-            if (namesExtension) frame.extensionDictionary = group->Handle();
+            if (namesExtension) frame.extensionDictionary = group->Pointer();
         } else if (group->code == handleCode) {
             frame.handle = group->Handle();
         } else if (group->code == AcDb::kDxfSoftPointerId) {
-            frame.owner = group->Handle();
+            frame.owner = group->Pointer();
         } else {
             *kept++ = *group;
         }

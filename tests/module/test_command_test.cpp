@@ -35,6 +35,22 @@ TEST_F(TestCommandTest, PrintsTheNetworksOfDrawingsFromAnotherProgram) {
     }
 }
 
+// As other programs write them loosely: the dimension style names its text style where a pointer belongs.
+TEST_F(TestCommandTest, PrintsTheSameWhereADimensionStyleNamesItsTextStyle) {
+    const std::string record = "AcDbDimStyleTableRecord\n  2\nStandard\n";
+    for (const std::string drawing : {"tests/drawings/town", "tests/drawings/town-compressed"}) {
+        std::string bytes = ReadFileBytes(SourcePath(drawing + ".dxf")).value();
+        const size_t at = bytes.find(record);
+        ASSERT_NE(at, std::string::npos) << drawing;
+        bytes.insert(at + record.size(), "340\nStandard\n");
+
+        const ProgramResult result = RunHost({NativePath(Folder().Write("loose.dxf", bytes)), "test"});
+        EXPECT_EQ(result.out, ReadFileBytes(SourcePath(drawing + ".txt")).value()) << drawing;
+        EXPECT_EQ(result.err, "");
+        EXPECT_EQ(result.exitCode, 0);
+    }
+}
+
 TEST_F(TestCommandTest, AClientModuleReadsThroughTheConnector) {
     const ProgramResult result = RunHost(
         {"--module", BuiltFile("ListNetwork.arx"), NativePath(SourcePath("examples/mill-lane.dxf")), "network"});

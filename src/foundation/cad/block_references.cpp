@@ -113,7 +113,9 @@ Acad::ErrorStatus RotateBlockReference(ReferencePtr& reference, double angle) {
         AcGeMatrix3d::rotation(angle - reference->rotation(), AcGeVector3d::kZAxis, reference->position());
     if (reference.SetStatus(reference->setRotation(angle)) != Acad::eOk) return reference.GetStatus();
     for (const AcDbObjectId id : AttributeIdsOf(reference)) {
-        if (const AttributePtr attribute{id, AcDb::kForWrite}) TurnAttribute(*attribute, angle, turn);
+        if (const AttributePtr attribute = OpenAttribute(reference, id, AcDb::kForWrite)) {
+            TurnAttribute(*attribute, angle, turn);
+        }
     }
-    return Acad::eOk;
+    return reference.GetStatus();
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/cad/angle_units.h"
 #include "foundation/cad/arc_geometry.h"
 #include "foundation/cad/current_space.h"
 #include "foundation/cad/curve_vertices.h"
@@ -19,7 +20,6 @@
 #include "host/database/entities/quadrilateral.h"
 #include "host/database/entities/ray.h"
 #include "host/database/entities/text_metric.h"
-#include "host/geometry/angle.h"
 
 namespace {
 
@@ -146,7 +146,7 @@ AcDbObjectId CreateText(AcDbObjectId& id, const AcGePoint3d& position, const CSt
                         double rotationDegrees, AcDb::TextVertMode verticalMode, AcDb::TextHorzMode horizontalMode,
                         AcDbObjectId styleId, CEntityPtr<AcDbText>* out) {
     auto entity = AcDbObjectPointer<AcDbText>::create(position, text, TextStyleOrStandard(styleId), height,
-                                                      RadiansOf(rotationDegrees));
+                                                      rotationDegrees * kRadiansPerDegree);
     return AppendAndHandOver(id, std::move(entity), out, [&](AcDbText& appended) {
         appended.setHorizontalMode(horizontalMode);
         appended.setVerticalMode(verticalMode);

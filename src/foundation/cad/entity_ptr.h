@@ -24,10 +24,20 @@ public:
         Open(id, mode);
     }
 
-    // Both close the entity that was held first.
+    // Both close the entity that was held first. The host's status of the open comes first; only an entity that
+    // opened is tested for its class, and closed again with eNotThatKindOfClass when it is of another.
     Acad::ErrorStatus Open(AcDbObjectId id, AcDb::OpenMode mode) {
         static_assert(std::is_base_of_v<AcDbEntity, T>);
-        return this->OpenById(id, mode);
+        this->Close();
+        this->m_openMode = mode;
+        AcDbEntity* entity = nullptr;
+        this->m_status = acdbOpenAcDbEntity(entity, id, mode);
+        this->m_object = T::cast(entity);
+        if (entity && !this->m_object) {
+            entity->close();
+            this->m_status = Acad::eNotThatKindOfClass;
+        }
+        return this->m_status;
     }
     Acad::ErrorStatus Open(std::wstring_view handle, AcDb::OpenMode mode) { return Open(ResolveHandle(handle), mode); }
     Acad::ErrorStatus OpenByHandle(std::wstring_view handle, AcDb::OpenMode mode) { return Open(handle, mode); }

@@ -1,8 +1,8 @@
 #include "foundation/cad/hatches.h"
 
+#include "foundation/cad/angle_units.h"
 #include "foundation/cad/current_space.h"
 #include "host/database/entities/hatch.h"
-#include "host/geometry/angle.h"
 
 namespace {
 
@@ -13,7 +13,7 @@ HatchPointer NewHatch(double scale, double angleDegrees, const CString& pattern,
     hatch->setNormal(AcGeVector3d::kZAxis);
     hatch->setElevation(0.0);
     hatch->setPatternScale(scale);
-    hatch->setPatternAngle(RadiansOf(angleDegrees));
+    hatch->setPatternAngle(angleDegrees * kRadiansPerDegree);
     hatch->setPattern(AcDbHatch::kPreDefined, pattern);
     hatch->setAssociative(false);
     hatch->setHatchStyle(AcDbHatch::kNormal);

@@ -2,10 +2,9 @@
 
 #include <cmath>
 
-namespace {
+#include "foundation/cad/angle_units.h"
 
-constexpr double kRadiansPerDegree = 0.017453292519943295;
-constexpr double kDegreesPerRadian = 57.29577951308232;
+namespace {
 
 double Reciprocal(double value) {
     return value == 0.0 ? 0.0 : 1.0 / value;

@@ -69,9 +69,11 @@ public:
     XmlElement Root(std::wstring_view name = {}) const&& = delete;
     XmlElement Current() const&& = delete;
 
-    // Moving the cursor. An empty name matches any element.
+    // Moving the cursor. An empty or null name matches any element.
     bool FindElement(std::wstring_view name = {});
     bool FindChildElement(std::wstring_view name = {});
+    bool FindElement(const wchar_t* name) { return FindElement(NameOrEmpty(name)); }
+    bool FindChildElement(const wchar_t* name) { return FindChildElement(NameOrEmpty(name)); }
     bool EnterElement();
     bool LeaveElement();
     void ResetChildPosition();
@@ -91,8 +93,11 @@ public:
     // The first match among the parent's children behind `after` (among all of them for 0); 0 when there is none.
     int FindElementFrom(int parent, int after, std::wstring_view name) const;
 
-    // Reading at a position. Each answers its out text, which is empty for what is absent.
+    // Reading at a position. Each answers its out text, which is empty for what is absent and for a null name.
     CString& GetAttributeAt(CString& value, int position, std::wstring_view name) const;
+    CString& GetAttributeAt(CString& value, int position, const wchar_t* name) const {
+        return name ? GetAttributeAt(value, position, std::wstring_view(name)) : value = CString();
+    }
     CString& GetElementContentAt(CString& content, int position) const;
     CString& GetElementMarkupAt(CString& markup, int position) const;
     CString& GetTagNameAt(CString& name, int position) const;
@@ -152,6 +157,8 @@ private:
         int offset = 0;
         int previous = 0;
     };
+
+    static std::wstring_view NameOrEmpty(const wchar_t* name) { return name ? name : std::wstring_view(); }
 
     bool Parse();
     bool IgnoresCase() const { return (m_flags & kIgnoreCase) != 0; }

@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "data/definitions/data_api.h"
-#include "host/geometry/angle.h"
+#include "foundation/cad/angle_units.h"
 #include "topology/editor/topo_editor.h"
 #include "topology/entities/entity_data_definitions.h"
 #include "topology/entities/entity_keys.h"
@@ -62,7 +62,7 @@ int CNode::GetConnectedSectionAngles(std::map<SectionPtr, double>& out) const {
     for (const SectionPtr& section : FindSections()) {
         const bool startsHere = section->GetStartNodeRef().get() == this;
         const AcGePoint3d farEnd = startsHere ? section->GetEndPoint() : section->GetStartPoint();
-        out.emplace(section, DegreesOf((InPlan(farEnd) - InPlan(m_position)).angle()));
+        out.emplace(section, (InPlan(farEnd) - InPlan(m_position)).angle() * kDegreesPerRadian);
     }
     return 0;
 }

@@ -115,6 +115,24 @@ TEST_F(ArcGeometry, TheNodesInItsDataStandForItsEnds) {
     EXPECT_THAT(GetArcEndNodePosition(arc), IsAt(0, 2));
 }
 
+// A node lies at its manhole's level, above or below the arc; it counts where it stands in plan.
+TEST_F(ArcGeometry, NodesOffItsLevelAreLaidIntoIt) {
+    const AcDbObjectId arcId = AddToModelSpace(new AcDbArc({0, 0, 5}, 2, 0, kHalfTurn));
+    AddNode(arcId, L"QOR_NODE10", {2, 0, 30});
+    AddNode(arcId, L"QOR_NODE11", {-2, 0, -4});
+    const auto arc = Open<AcDbArc>(arcId);
+    EXPECT_THAT(GetArcMidPoint(arc), IsNear(AcGePoint3d(0, 2, 5)));
+    EXPECT_THAT(GetArcStartTangent(arc), IsNear(AcGeVector3d::kYAxis));
+    EXPECT_THAT(GetArcEndTangent(arc), IsNear(AcGeVector3d::kYAxis));
+
+    AcGePoint3d point;
+    AcGeVector3d tangent, radial;
+    ASSERT_TRUE(GetArcPointAtDistance(arc, kHalfTurn, point, tangent, radial));
+    EXPECT_THAT(point, IsNear(AcGePoint3d(0, 2, 5)));
+    EXPECT_THAT(tangent, IsNear(-AcGeVector3d::kXAxis));
+    EXPECT_THAT(radial, IsNear(AcGeVector3d::kYAxis));
+}
+
 TEST_F(ArcGeometry, MeasuresADistanceFromTheStartNode) {
     const AcDbObjectId arcId = AddArc(0, 180);
     AcGePoint3d point;

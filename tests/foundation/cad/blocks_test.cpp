@@ -147,6 +147,17 @@ TEST_F(Blocks, AttributesFollowTheirReference) {
     EXPECT_EQ(MoveBlockReferenceTo(reference, {}), 45);
 }
 
+TEST_F(Blocks, ARotationTellsThatAnAttributeDidNotOpen) {
+    auto reference = LabelledReference();
+    const AcDbObjectIdArray attributeIds = AttributeIdsOf(*reference);
+    const auto heldElsewhere = Open<AcDbAttribute>(attributeIds.last());
+
+    EXPECT_EQ(RotateBlockReference(reference, kQuarterTurn), Acad::eWasOpenForRead);
+    EXPECT_EQ(reference->rotation(), kQuarterTurn);
+    EXPECT_EQ(heldElsewhere->rotation(), 0);
+    EXPECT_EQ(Open<AcDbAttribute>(attributeIds.first())->rotation(), kQuarterTurn);
+}
+
 TEST_F(Blocks, ExplodingCopiesTheContentsToWhereTheyAreShown) {
     const AcDbObjectId blockId = DefineBlock(L"Mark", {new AcDb3dPolyline(AcDb::k3dSimplePoly, {{}, {1, 0, 0}})});
     auto reference = Open<AcDbBlockReference>(AddReference(blockId, {10, 0, 0}), AcDb::kForWrite);

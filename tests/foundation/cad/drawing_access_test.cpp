@@ -30,6 +30,22 @@ TEST_F(DrawingAccessTest, EntityPointerOpensByIdHandleAndName) {
     EXPECT_TRUE(Database()->openObjects().empty());
 }
 
+// What an object open elsewhere answers comes before its class, for an entity of another class and for a layer.
+TEST_F(DrawingAccessTest, EntityPointerAnswersTheOpenBeforeTheClass) {
+    const AcDbObjectId lineId = AddToModelSpace(new AcDbLine);
+    const AcDbObjectId layerId = Database()->clayer();
+    {
+        const AcDbObjectPointer<AcDbObject> lineElsewhere(lineId, AcDb::kForWrite);
+        const AcDbObjectPointer<AcDbObject> layerElsewhere(layerId, AcDb::kForRead);
+        EXPECT_EQ(CEntityPtr<AcDbCircle>(lineId, AcDb::kForRead).GetStatus(), Acad::eWasOpenForWrite);
+        EXPECT_EQ(CEntityPtr<AcDbEntity>(layerId, AcDb::kForWrite).GetStatus(), Acad::eWasOpenForRead);
+        EXPECT_EQ(CEntityPtr<AcDbEntity>(layerId, AcDb::kForRead).GetStatus(), Acad::eNotThatKindOfClass);
+    }
+    EXPECT_EQ(CEntityPtr<AcDbCircle>(lineId, AcDb::kForWrite).GetStatus(), Acad::eNotThatKindOfClass);
+    EXPECT_TRUE(CEntityPtr<AcDbLine>(lineId, AcDb::kForWrite));
+    EXPECT_TRUE(AcDbObjectPointer<AcDbObject>(layerId, AcDb::kForWrite));
+}
+
 TEST_F(DrawingAccessTest, LockNestsAndReleasesTheDocumentThatItLocked) {
     UnlockDocument();
     AcApDocument* first = Document();

@@ -126,6 +126,17 @@ TEST_F(EntityFactories, ATextIsAlignedAndShapedByItsStyle) {
     EXPECT_EQ(SymbolNameOf(Open<AcDbText>(id)->textStyle()), L"Standard");
 }
 
+// Radians are degrees times 0.017453292519943295, which for these differs from dividing by 180 in the last bit.
+TEST_F(EntityFactories, ATextTurnsByItsDegreesTimesTheFactor) {
+    for (const auto& [degrees, radians] :
+         {std::pair(3.0, 0.05235987755982989), {19.0, 0.33161255787892263}, {41.0, 0.7155849933176751}}) {
+        EXPECT_EQ(
+            Open<AcDbText>(CreateText(id, {}, L"x", 1, degrees, AcDb::kTextBase, AcDb::kTextLeft, {}))->rotation(),
+            radians)
+            << degrees;
+    }
+}
+
 TEST_F(EntityFactories, AReferenceGetsItsAttributesInTheOrderOfTheirDefinitions) {
     const AcDbObjectId blockId =
         DefineBlock(L"Node", {new AcDbAttributeDefinition({1, 0, 0}, L"default", L"A"), new AcDbLine({}, {1, 1, 0}),

@@ -20,6 +20,12 @@ TEST_F(Hatches, TakeTheirPatternAndALoopForEachIsland) {
     EXPECT_THAT(BoxOf(id), Spans({}, {8, 4, 0}));
 }
 
+TEST_F(Hatches, TurnTheirPatternByItsDegreesTimesTheFactor) {
+    AcDbObjectId id;
+    CreateHatch(id, AddRectangle({}, {8, 4, 0}), 1, 19, L"ANSI31", 1, nullptr);
+    EXPECT_EQ(Open<AcDbHatch>(id)->patternAngle(), 0.33161255787892263);
+}
+
 TEST_F(Hatches, JoinLooseCurvesIntoLoops) {
     const auto triangle = [](const AcGePoint3d& a, const AcGePoint3d& b, const AcGePoint3d& c) {
         return AcDbObjectIdArray{AddLine(a, b), AddLine(b, c), AddLine(c, a)};

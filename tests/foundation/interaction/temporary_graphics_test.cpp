@@ -2,10 +2,13 @@
 
 #include <set>
 
+#include "foundation/cad/sub_entities.h"
 #include "host/database/entities/arc.h"
 #include "host/database/entities/block_reference.h"
 #include "host/database/entities/line.h"
 #include "host/database/entities/polyline.h"
+#include "host/database/entities/polyline_2d.h"
+#include "host/database/entities/polyline_3d.h"
 #include "host/editor/graphics.h"
 #include "host/geometry/angle.h"
 #include "tests/support/entity_test.h"
@@ -37,6 +40,28 @@ TEST_F(TemporaryGraphics, PolylinesCloseOnlyWhenAsked) {
     EXPECT_THAT(TakeVectors(), ElementsAre(Red(a, b), Red(b, c), Red(c, d)));
     EXPECT_TRUE(DrawLine(Open<AcDbLine>(AddLine(a, c)), kRed, 1));
     EXPECT_THAT(TakeVectors(), ElementsAre(Red(a, c, 1)));
+}
+
+// A 2D polyline is drawn at its elevation, a 3D one through its vertices; neither draws its closing side.
+TEST_F(TemporaryGraphics, PolylinesOfVertexEntitiesAreDrawnFromFirstToLast) {
+    const AcGePoint3d a(0, 0, 9), b(4, 0, 1), c(4, 3, 2);
+    const AcDbObjectId flatId = AddToModelSpace(new AcDb2dPolyline(AcDb::k2dSimplePoly, {a, b, c}, 5, true));
+    EXPECT_TRUE(DrawPolyline2d(Open<AcDb2dPolyline>(flatId), kRed, 1));
+    EXPECT_THAT(TakeVectors(), ElementsAre(Red({0, 0, 5}, {4, 0, 5}, 1), Red({4, 0, 5}, {4, 3, 5}, 1)));
+
+    const AcDbObjectId spatialId = AddToModelSpace(new AcDb3dPolyline(AcDb::k3dSimplePoly, {a, b, c}, true));
+    EXPECT_TRUE(DrawPolyline3d(Open<AcDb3dPolyline>(spatialId), kRed, 0));
+    EXPECT_THAT(TakeVectors(), ElementsAre(Red(a, b), Red(b, c)));
+
+    // An erased vertex is passed over; two are needed for a side.
+    const AcDbObjectIdArray vertexIds = VertexIdsOf(*Open<AcDb3dPolyline>(spatialId));
+    Open(vertexIds[1], AcDb::kForWrite)->erase();
+    EXPECT_TRUE(DrawPolyline3d(Open<AcDb3dPolyline>(spatialId), kRed, 0));
+    EXPECT_THAT(TakeVectors(), ElementsAre(Red(a, c)));
+    Open(vertexIds[2], AcDb::kForWrite)->erase();
+    EXPECT_FALSE(DrawPolyline3d(Open<AcDb3dPolyline>(spatialId), kRed, 0));
+    EXPECT_FALSE(DrawPolyline2d({}, kRed, 0) || DrawPolyline3d({}, kRed, 0));
+    EXPECT_THAT(TakeVectors(), IsEmpty());
 }
 
 TEST_F(TemporaryGraphics, NothingIsDrawnWhenSuppressedOrTooShort) {

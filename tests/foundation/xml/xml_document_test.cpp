@@ -139,6 +139,19 @@ TEST(XmlDocument, MovesItsCursor) {
     EXPECT_EQ(xml.GetElementPath(text, xml.GetChildPosition()), L"/r/x/y");
 }
 
+TEST(XmlDocument, TakesANullNameForAnyElementAndNoAttribute) {
+    CXmlDocument xml(L"<r><x ''='unnamed' n='1'/></r>");
+    const wchar_t* const none = nullptr;
+    CString text = L"old";
+    ASSERT_TRUE(xml.FindElement(none) && xml.FindChildElement(none));
+    EXPECT_EQ(xml.GetElementPath(text, xml.GetChildPosition()), L"/r/x");
+    EXPECT_FALSE(xml.FindChildElement(none));
+
+    text = L"old";
+    EXPECT_EQ(xml.GetAttributeAt(text, xml.GetChildPosition(), none), L"");
+    EXPECT_EQ(xml.GetAttributeAt(text, xml.GetChildPosition(), L"n"), L"1");
+}
+
 TEST(XmlDocument, RestoresNamedPositionsUntilTheNextParse) {
     CXmlDocument xml(L"<r><x><y/></x></r>");
     const auto cursor = [&] {

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "host/database/dictionary.h"
+#include "host/database/entities/line.h"
 #include "host/database/symbol_tables.h"
 #include "host/database/unmodelled.h"
 #include "host/database/xrecord.h"
@@ -183,6 +184,21 @@ TEST_F(DxfFileTest, ListsARecordOnceAndWhereItIsLastDefined) {
 TEST_F(DxfFileTest, ADictionaryKeyNamesOnlyTheEntryBehindIt) {
     Open(Section("OBJECTS", "0|DICTIONARY|5|A|3|OURS|350|B|350|no handle|0|DICTIONARY|5|B|330|A|"));
     EXPECT_EQ(Dictionary(L"OURS")->objectId(), IdOfHandle(L"B"));
+}
+
+// Some programs write a name where a pointer belongs, such as the text style of a dimension style.
+TEST_F(DxfFileTest, TakesAPointerThatHoldsANameForNoReference) {
+    OpenSampleDrawing("named-text-style.dxf");
+    const AcDbObjectPointer<AcDbDimStyleTableRecord> style(Database()->symbolId<AcDbDimStyleTable>(L"Standard"));
+    ASSERT_TRUE(style);
+    EXPECT_EQ(style->realSetting(41, 0.0), 2.5);
+    ASSERT_EQ(ModelSpaceIds().size(), 1u);
+    EXPECT_EQ(AcDbObjectPointer<AcDbLine>(ModelSpaceIds().front())->endPoint(), AcGePoint3d(4, 3, 0));
+
+    Open(XrecordSection("340|Standard|340|B|"));
+    resbuf* chain = nullptr;
+    Record(L"OURS", L"KEY")->rbChain(&chain);
+    EXPECT_EQ(ChainText(chain), "340=0 340=B");
 }
 
 TEST_F(DxfFileTest, LongChainsOfBlocksAndDictionariesDoNotOverflowTheStack) {

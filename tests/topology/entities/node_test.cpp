@@ -97,6 +97,19 @@ TEST_F(JunctionTest, MeasuresAnglesTowardsTheFarEnds) {
     EXPECT_THAT(angles, UnorderedElementsAre(Pair(in, DoubleEq(180.0)), Pair(out, DoubleEq(270.0))));
 }
 
+// Degrees are radians times 57.29577951308232; dividing by pi instead gives 153.43494882292202 and the like.
+TEST_F(NodeTest, MeasuresAnglesInDegreesByTheFactor) {
+    const NodePtr node = AddNode(L"N", {0, 0, 0});
+    const SectionPtr west = AddSection(L"w", AddNode(L"W", {-2, 1, 0}), node);
+    const SectionPtr south = AddSection(L"s", node, AddNode(L"S", {-1, -2, 0}));
+    const SectionPtr east = AddSection(L"e", node, AddNode(L"E", {3, -1, 0}));
+    std::map<SectionPtr, double> angles;
+    node->GetConnectedSectionAngles(angles);
+    EXPECT_EQ(angles[west], 153.434948822922);
+    EXPECT_EQ(angles[south], 243.434948822922);
+    EXPECT_EQ(angles[east], 341.565051177078);
+}
+
 TEST_F(JunctionTest, FindsSinkSections) {
     SetValue(*in, L"SINK_SECT", 1);
     SetValue(*out, L"SINK_SECT", 2);

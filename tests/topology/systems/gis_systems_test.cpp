@@ -223,6 +223,18 @@ TEST_F(GisSystemsTest, TemplatesAddAndRenameLayers) {
     EXPECT_FALSE(CLayerRecordPtr(L"old pipes", AcDb::kForRead));
 }
 
+TEST_F(GisSystemsTest, ALayerThatTheDrawingRefusesIsNotCountedAsCreated) {
+    CGisSystem& system = Read(
+        LR"(<gisSystem id="3" layerBaseName="KAN"><layers>)"
+        LR"(<layer reference="PIPES" name="pipes"/><layer reference="ODD" name="a&lt;b"/></layers></gisSystem>)");
+    const CGisSystemLayer& odd = *system.FindLayer(L"ODD");
+    ASSERT_EQ(odd.GetName(), L"a<b");
+    EXPECT_EQ(odd.CreateIfMissing(), 0);
+    EXPECT_FALSE(odd.ExistsInDrawing());
+    EXPECT_EQ(system.CreateMissingLayers(), 0);
+    EXPECT_TRUE(system.FindLayer(L"PIPES")->ExistsInDrawing());
+}
+
 TEST_F(GisSystemsTest, TheManagerKeepsASetForEachDocumentUntilToldToReload) {
     CSystemManager* manager = CSystemManager::GetInstance();
     AcApDocument* first = Document();
