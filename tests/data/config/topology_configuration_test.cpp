@@ -108,6 +108,18 @@ TEST_F(TopologyConfiguration, NodeGraphicsReadWhatTheirPlaceAllows) {
     EXPECT_EQ(auxiliary.GetBlockFolder(), L"blocks\\");
 }
 
+TEST_F(TopologyConfiguration, AScaleThatIsNoDecimalNumberIsOne) {
+    const CTopology& topology = *Read(
+        LR"(<topology topologyType="1"><auxNodes><nodeGfx id="1" scale="nan"/><nodeGfx id="2" scale="-INF"/>)"
+        LR"(<nodeGfx id="3" scale=" 2.5e-1x"/></auxNodes></topology>)")[0];
+    const auto& graphics = topology.GetAuxNodeGfxMap();
+
+    EXPECT_EQ(graphics.at(1)->GetScale(), 1.0);
+    EXPECT_EQ(graphics.at(2)->GetScale(), 1.0);
+    EXPECT_EQ(graphics.at(3)->GetScale(), 0.25);
+    EXPECT_GT(graphics.at(1)->ToXml().Find(LR"(scale="   1.00000")"), 0);
+}
+
 TEST_F(TopologyConfiguration, EachCopyToGoesOneLevelDeep) {
     m_configuration.ReadXml(kStored);
     const CTopology& topology = *m_configuration.GetTopologies()[0];
