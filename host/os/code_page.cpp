@@ -45,6 +45,10 @@ std::optional<CodePage> CodePage::Find(int number) {
     return page;
 }
 
+bool CodePage::Holds(wchar_t character) const {
+    return (character >= 0 && character < kAsciiCount) || m_bytesAboveAscii.contains(character);
+}
+
 char CodePage::Encode(wchar_t character) const {
     if (character >= 0 && character < kAsciiCount) return static_cast<char>(character);
     const auto found = m_bytesAboveAscii.find(character);

@@ -14,6 +14,7 @@ public:
     // Nothing when the number names no single-byte page that extends ASCII.
     static std::optional<CodePage> Find(int number);
 
+    bool Holds(wchar_t character) const;
     // A character that the page lacks becomes '?'.
     char Encode(wchar_t character) const;
     std::string Encode(std::wstring_view text) const;

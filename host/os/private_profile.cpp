@@ -21,6 +21,11 @@ bool IsUtf8(std::string_view bytes) {
     return ToUtf8(FromUtf8(bytes)) == bytes;
 }
 
+bool HoldsUtf8BeyondAscii(std::string_view bytes) {
+    return std::ranges::any_of(bytes, [](char byte) { return static_cast<unsigned char>(byte) >= 0x80; }) &&
+           IsUtf8(bytes);
+}
+
 std::vector<Section> ReadSections(std::wstring_view path) {
     const CString text = DecodePrivateProfile(ReadFileBytes(path).value_or("")) + L'\n';
     std::vector<Section> sections;
@@ -69,10 +74,13 @@ CString DecodePrivateProfile(std::string_view bytes) {
     return IsUtf8(bytes) ? FromUtf8(bytes) : AnsiCodePage().Decode(bytes);
 }
 
-std::string EncodePrivateProfile(std::wstring_view text, std::string_view oldBytes) {
+std::optional<std::string> EncodePrivateProfile(std::wstring_view text, std::string_view oldBytes) {
     if (oldBytes.starts_with(kUtf16Mark)) return std::string(kUtf16Mark) + ToUtf16Bytes(text);
     if (oldBytes.starts_with(kUtf8Mark)) return std::string(kUtf8Mark) + ToUtf8(text);
-    return IsUtf8(oldBytes) ? ToUtf8(text) : AnsiCodePage().Encode(text);
+    if (HoldsUtf8BeyondAscii(oldBytes)) return ToUtf8(text);
+    const CodePage& page = AnsiCodePage();
+    if (!std::ranges::all_of(text, [&page](wchar_t character) { return page.Holds(character); })) return {};
+    return page.Encode(text);
 }
 
 CStringArray GetPrivateProfileSectionNamesW(size_t capacity, std::wstring_view path) {

@@ -2,15 +2,17 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "host/os/string_array.h"
 
-// A file is UTF-16 when it has that byte-order mark, UTF-8 when it is valid as such, and ANSI otherwise. A changed text
-// is written in the encoding of the old bytes.
+// A file is UTF-16 when it has that byte-order mark, UTF-8 when it is valid as such, and ANSI otherwise.
 CString DecodePrivateProfile(std::string_view bytes);
-std::string EncodePrivateProfile(std::wstring_view text, std::string_view oldBytes);
+// A changed text in the encoding of the old bytes. Other programs read a file without a mark in the ANSI code page, so
+// it stays there unless it already held UTF-8 beyond ASCII. Nothing when that encoding cannot hold the text.
+std::optional<std::string> EncodePrivateProfile(std::wstring_view text, std::string_view oldBytes);
 
 // A missing file is empty. Results are cut to what a buffer of `capacity` characters holds, with a NUL behind each text
 // and each list.

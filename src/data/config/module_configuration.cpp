@@ -51,7 +51,8 @@ BOOL CModuleConfiguration::SetFolder(std::wstring_view key, std::wstring_view va
     const CString keyText = FormatText(L"%s_%s", kIniBaseName, key);
     const CString text =
         ReplaceLinesThatMention(DecodePrivateProfile(*bytes), keyText, FormatText(L"%s=%s", keyText, value));
-    return ReplaceFileBytes(path, EncodePrivateProfile(text, *bytes));
+    const std::optional<std::string> newBytes = EncodePrivateProfile(text, *bytes);
+    return newBytes && ReplaceFileBytes(path, *newBytes);
 }
 
 CString CModuleConfiguration::GetMessageText(uint32_t message) const {

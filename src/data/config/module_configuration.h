@@ -31,7 +31,8 @@ public:
 
     // The folder that the module's .ini file gives for the key, ending in a backslash; empty when it gives none.
     CString GetFolder(std::wstring_view key) const;
-    // Rewrites every line of the .ini file that mentions the key; adds none.
+    // Rewrites every line of the .ini file that mentions the key; adds none. FALSE, with the file as it was, when the
+    // file's encoding cannot hold the value.
     BOOL SetFolder(std::wstring_view key, std::wstring_view value);
     CString GetSymbolFolder() const { return GetFolder(kSymbolFolder); }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "data/config/module_configuration.h"
+#include "foundation/text/number_text.h"
 #include "foundation/text/string_lists.h"
 #include "foundation/xml/xml_escaping.h"
 #include "foundation/xml/xml_stream.h"
@@ -71,7 +72,7 @@ void CNodeGfx::ReadSymbol(XmlElement element) {
     SetName(hasMessage ? MessageText(_wtoi(GetMsgName())) : element.Text(L"name"));
     SetBlockNameM(element.Text(L"blockNameM"));
     SetBlockNameP(element.Text(L"blockNameP"));
-    SetScale(UsableScale(element.Real(L"scale")));
+    SetScale(UsableScale(ParseDecimalReal(element.Attribute(L"scale"))));
     SetUserDefined(element.Int(L"userDefined"));
     SetLsEquId(element.Text(L"lsEquId"));
 }

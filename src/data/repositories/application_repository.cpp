@@ -1,11 +1,13 @@
 #include "data/repositories/application_repository.h"
 
+#include <algorithm>
 #include <optional>
 #include <ostream>
 
 #include "data/config/module_configuration.h"
 #include "foundation/xml/xml_escaping.h"
 #include "foundation/xml/xml_file.h"
+#include "host/os/code_page.h"
 #include "host/os/format.h"
 
 namespace TevGis {
@@ -20,11 +22,50 @@ std::optional<CString> RepositoryFile(int which) {
     return path;
 }
 
+bool IsOutsideCodePage(wchar_t character) {
+    return !AnsiCodePage().Holds(character);
+}
+
+// A key is stored as free text is, in the ANSI code page, which would turn a character that the page lacks into its
+// default one. So each run of the key that the page holds goes through `code`, and each other character stays.
+template <class Code>
+CString ByCodePageRuns(std::wstring_view key, Code code) {
+    CString result;
+    while (!key.empty()) {
+        const size_t held = std::ranges::find_if(key, IsOutsideCodePage) - key.begin();
+        result += code(key.substr(0, held));
+        if (held == key.size()) break;
+        result += key[held];
+        key.remove_prefix(held + 1);
+    }
+    return result;
+}
+
+// A character reference that reading the attribute decodes. It carries 16 bits, so a character beyond them, which
+// the file's UTF-8 holds as well, is written as it stands.
+CString WithCharacterReferences(std::wstring_view text) {
+    constexpr wchar_t kLargestReferenced = 0xFFFF;
+    CString written;
+    for (const wchar_t character : text) {
+        if (IsOutsideCodePage(character) && character <= kLargestReferenced) {
+            AppendFormat(written, L"&#x%X;", static_cast<unsigned>(character));
+        } else {
+            written += character;
+        }
+    }
+    return written;
+}
+
 // Reading decodes references twice, so a key that itself looks like a reference is escaped twice.
 CString EncodeKey(std::wstring_view refId) {
-    CString key = QuoteNonAsciiText(refId);
+    CString key = ByCodePageRuns(refId, QuoteNonAsciiText);
     if (UnescapeXmlMarkup(key) != key) key = EscapeXmlAttribute(key);
-    return EscapeXmlAttribute(key);
+    return WithCharacterReferences(EscapeXmlAttribute(key));
+}
+
+// The attribute with its references decoded, which brings back the characters that the code page lacks.
+CString DecodeKey(std::wstring_view attribute) {
+    return ByCodePageRuns(attribute, DecodeXmlValue);
 }
 
 }  // namespace
@@ -86,7 +127,7 @@ void CApplicationRepository::Read(const CXmlDocument& xml) {
     const XmlElement repository = xml.Root(L"appRepository");
     if (repository) m_exploded = repository.Int(L"exploded") == 1;
     for (const XmlElement entry : repository.Children(L"repositoryEntry")) {
-        const CString refId = entry.Text(L"refId");
+        const CString refId = DecodeKey(entry.Attribute(L"refId"));
         m_entries.try_emplace(refId, entry.Content());
         m_hidden.try_emplace(refId, entry.Int(L"hidden"));
     }

@@ -24,12 +24,12 @@ CCutOperation::CCutOperation(XmlElement element)
     : m_id(element.Text(L"id")),
       m_name(element.Text(L"name")),
       m_cutOperationType(element.Int(L"cutOperationType")),
-      m_divideRatio(element.Real(L"divideRatio")),
-      m_iterationStep(element.Real(L"iterationStep")),
+      m_divideRatio(ParseDecimalReal(element.Attribute(L"divideRatio"))),
+      m_iterationStep(ParseDecimalReal(element.Attribute(L"iterationStep"))),
       m_polygonNamePrefix(element.Text(L"polygonNamePrefix")),
       m_polygonNameSuffix(element.Text(L"polygonNameSuffix")),
       m_dataOperation(element.Int(L"dataOperation")),
-      m_fixedArea(element.Real(L"fixedArea")),
+      m_fixedArea(ParseDecimalReal(element.Attribute(L"fixedArea"))),
       m_useFixedArea(element.Int(L"useFixedArea")),
       m_targetAreasList(element.Text(L"targetAreasList")) {}
 

@@ -37,8 +37,17 @@ TEST_F(ModuleConfiguration, SetFolderRewritesTheLinesThatMentionTheKey) {
               "[TEVX_Ostrel7_Main]\r\nTEVX_Ostrel7_symbol=n\xE9\r\n\r\nTEVX_Ostrel7_symbol=n\xE9\r\nx=\x81\xE9\r\n");
 }
 
+TEST_F(ModuleConfiguration, APlainFileStaysInTheCodePageAndRefusesWhatItLacks) {
+    const std::string plain = "[TEVX_Ostrel7_Main]\r\nTEVX_Ostrel7_symbol=old\r\n";
+    Folder().Write(kIniFile, plain);
+    EXPECT_FALSE(configuration.SetFolder(kSymbolFolder, L"čvor"));
+    EXPECT_EQ(Folder().Read(kIniFile), plain);
+    EXPECT_TRUE(configuration.SetFolder(kSymbolFolder, L"né"));
+    EXPECT_EQ(Folder().Read(kIniFile), "[TEVX_Ostrel7_Main]\r\nTEVX_Ostrel7_symbol=n\xE9\r\n");
+}
+
 TEST_F(ModuleConfiguration, AnyFolderNameReadsBackFromAUnicodeFile) {
-    const std::wstring text = L"[TEVX_Ostrel7_Main]\nTEVX_Ostrel7_symbol=old\n";
+    const std::wstring text = L"[TEVX_Ostrel7_Main]\n; Straße\nTEVX_Ostrel7_symbol=old\n";
     for (const std::string& bytes : {ToUtf8(text), ToUtf8(L'\uFEFF' + text), ToUtf16Bytes(L'\uFEFF' + text)}) {
         Folder().Write(kIniFile, bytes);
         EXPECT_TRUE(configuration.SetFolder(kSymbolFolder, L"čvor"));

@@ -1,7 +1,10 @@
 #include "data/config/topology_configuration.h"
 
+#include "data/config/entity_type.h"
 #include "data/config/module_configuration.h"
 #include "data/definitions/data_definition.h"
+#include "foundation/text/string_lists.h"
+#include "host/os/numbers.h"
 #include "tests/data/config/support_folder_test.h"
 
 namespace TevGis {
@@ -108,6 +111,18 @@ TEST_F(TopologyConfiguration, NodeGraphicsReadWhatTheirPlaceAllows) {
     EXPECT_EQ(auxiliary.GetBlockFolder(), L"blocks\\");
 }
 
+TEST_F(TopologyConfiguration, AScaleThatIsNoDecimalNumberIsOne) {
+    const CTopology& topology = *Read(
+        LR"(<topology topologyType="1"><auxNodes><nodeGfx id="1" scale="nan"/><nodeGfx id="2" scale="-INF"/>)"
+        LR"(<nodeGfx id="3" scale=" 2.5e-1x"/></auxNodes></topology>)")[0];
+    const auto& graphics = topology.GetAuxNodeGfxMap();
+
+    EXPECT_EQ(graphics.at(1)->GetScale(), 1.0);
+    EXPECT_EQ(graphics.at(2)->GetScale(), 1.0);
+    EXPECT_EQ(graphics.at(3)->GetScale(), 0.25);
+    EXPECT_GT(graphics.at(1)->ToXml().Find(LR"(scale="   1.00000")"), 0);
+}
+
 TEST_F(TopologyConfiguration, EachCopyToGoesOneLevelDeep) {
     m_configuration.ReadXml(kStored);
     const CTopology& topology = *m_configuration.GetTopologies()[0];
@@ -182,6 +197,62 @@ TEST_F(TopologyConfiguration, EvaluatesTheFilterOfADefinition) {
     }
 }
 
+TEST(TopologyConfigurationTexts, CodesNameTheirMessages) {
+    const CTopologyConfiguration configuration;
+    CString text = L"stale";
+    for (const auto& [code, message] : {std::pair(1, L"6064"),
+                                        {2, L"50151"},
+                                        {16, L"5082"},
+                                        {32, L"5083"},
+                                        {64, L"3645"},
+                                        {0, L""},
+                                        {4, L""},
+                                        {3, L""}}) {
+        EXPECT_EQ(configuration.GetCodeText(text, code), message) << code;
+    }
+}
+
+// The ids of a built-in list, whose every entry holds eight numbers.
+std::vector<int> NodeTypeIds(const CString& list) {
+    std::vector<int> ids;
+    for (const CString& entry : SplitString(list, L'=')) {
+        const CStringArray numbers = SplitString(entry, L':');
+        EXPECT_EQ(numbers.GetSize(), 8) << entry.GetString();
+        ids.push_back(_wtoi(numbers[0]));
+    }
+    return ids;
+}
+
+TEST(TopologyConfigurationTexts, DefaultNodeTypesListTheAuxiliaryNodesOrAFunctionsNodes) {
+    const CTopologyConfiguration configuration;
+    CString list = L"stale";
+    const std::vector<int> auxiliary = {8192, 16384, 32768, 524288};
+    EXPECT_EQ(NodeTypeIds(configuration.GetDefaultNodeTypes(list, 1, 0)), auxiliary);
+    EXPECT_EQ(NodeTypeIds(configuration.GetDefaultNodeTypes(list, -1, 7)), auxiliary);
+    EXPECT_EQ(NodeTypeIds(configuration.GetDefaultNodeTypes(list, 0, 0)), (std::vector{0, 1, 2, 3, 5, 6, 7, 8}));
+
+    std::vector<int> sewer = {0, 8};
+    for (int id = 101; id <= 114; ++id) sewer.push_back(id);
+    EXPECT_EQ(NodeTypeIds(configuration.GetDefaultNodeTypes(list, 0, 1)), sewer);
+    EXPECT_EQ(configuration.GetDefaultNodeTypes(list, 0, kAxisFunction),
+              L"10001:5809:3:5809:3:11125:7:1.00=10002:824:2:824:3:11125:7:0.00=10003:824:2:824:3:11125:7:0.00=");
+    EXPECT_EQ(configuration.GetDefaultNodeTypes(list, 0, 2), L"");
+}
+
+TEST(EntityType, OnlyThreeTypesAreSpecial) {
+    CEntityType entityType;
+    for (const auto& [type, isSpecial] : {std::pair(4096, true),
+                                          {8192, true},
+                                          {16384, true},
+                                          {0, false},
+                                          {2048, false},
+                                          {12288, false},
+                                          {32768, false}}) {
+        entityType.SetType(type);
+        EXPECT_EQ(entityType.IsSpecialType(), isSpecial) << type;
+    }
+}
+
 TEST(NodeGfx, AttributeListsDropPiecesOfMoreThanTwoParts) {
     CNodeGfx::AttributeList list = {{L"old", L"0"}};
     CNodeGfx::ParseAttributeList(list, L"a:1;b;;c:2:3;d:;:");
@@ -196,6 +267,26 @@ TEST(TopologyType, IsNamedWithoutRegardToCase) {
     EXPECT_EQ(GetTopologyTypeFromName(L"lines"), kNoTopology);
     EXPECT_EQ(GetTopologyTypeFromName(nullptr), kNoTopology);
     EXPECT_EQ(GetTopologyTypeName(name, 3), L"");
+}
+
+TEST(TopologyType, HasADisplayNameAndMapsFunctionsOfLinesAndPolygons) {
+    const struct {
+        int type;
+        const wchar_t* displayName;
+        int mappedFunction;
+    } cases[] = {
+        {kLineTopology, L"5228", 7},
+        {kPolygonTopology, L"5226", 1000},
+        {kPointTopology, L"5227", -1},
+        {kNonTopological, L"9302", -1},
+        {3, L"", -1},
+        {0, L"", -1},
+    };
+    CString name = L"stale";
+    for (const auto& [type, displayName, mappedFunction] : cases) {
+        EXPECT_EQ(GetTopologyTypeDisplayName(name, type), displayName) << type;
+        EXPECT_EQ(MapTopologyFunction(type, 7), mappedFunction) << type;
+    }
 }
 
 }  // namespace

@@ -45,9 +45,11 @@ TEST_F(ProcessRepository, TheFirstEntryOfAKeyAndEarlierHiddenFlagsWin) {
 }
 
 TEST_F(ProcessRepository, AnyKeyReadsBack) {
-    const CString keys[] = {L"a\"b", L"<a>", L"a&b", L"a&amp;b", L"a=41", L"é"};
+    const CString keys[] = {L"a\"b", L"<a>", L"a&b", L"a&amp;b", L"a=41", L"é", L"\u0436=é&#x436;", L"\U0001F6B0"};
     for (const CString& key : keys) repository.SetEntry(key, L"<a/>");
     ASSERT_EQ(repository.SaveToFile(file.GetString()), 1);
+    // The code page lacks the character, so it is written as a reference.
+    EXPECT_GE(repository.ToXml(text).Find(LR"(refId="&#x436;=3D=C3=A9&amp;amp;#x436;")"), 0);
     ASSERT_EQ(repository.LoadFromFile(file), 1);
     for (const CString& key : keys) EXPECT_EQ(repository.GetEntry(text, key), L"<a/>") << key.GetString();
 }

@@ -56,6 +56,16 @@ TEST_F(CutOperations, TheFirstOfAnIdIsFoundUntilEitherIsRemoved) {
     EXPECT_EQ(repository.FindByName(found, L"&<\"=é"), operations[0]);
 }
 
+TEST_F(CutOperations, OnlyDecimalNumbersAreRead) {
+    repository.ReadXml(
+        LR"(<cutOperationRepository><cutOperation divideRatio="nan" iterationStep="-inf" fixedArea=" 1.5e1m"/>)"
+        LR"(</cutOperationRepository>)");
+    const CCutOperation& operation = *repository.GetCutOperations().at(0);
+    EXPECT_EQ(operation.GetDivideRatio(), 0.0);
+    EXPECT_EQ(operation.GetIterationStep(), 0.0);
+    EXPECT_EQ(operation.GetFixedArea(), 15.0);
+}
+
 TEST_F(CutOperations, TargetAreasLeaveOutZerosAndNonNumbers) {
     std::vector<double> areas{1.0};
     repository.FindById(found, L"A")->GetTargetAreas(areas);

@@ -45,7 +45,7 @@ TEST_F(DrawingRepositoryTest, StoresEntriesInOrdinalOrderOnlyWhenSaved) {
 
 TEST_F(DrawingRepositoryTest, KeysAndMarkupComeBackFromTheFile) {
     const CString value = L" <a x='1'> b &amp; c </a>\t<d/> ";
-    const CStringArray keys{L"", L"\"<&>'", L"&amp;", L"Stra\u00DFe=41"};
+    const CStringArray keys{L"", L"\"<&>'", L"&amp;", L"Stra\u00DFe=41", L"\u0436"};
     for (const CString& key : keys) Current()->SetValue(key, value);
     ASSERT_TRUE(Current()->Save());
 

@@ -35,6 +35,20 @@ TEST(NumberText, ReadsEitherSeparator) {
     EXPECT_EQ(value, 2.5);
 }
 
+TEST(NumberText, ReadsADecimalNumberAndNoWords) {
+    for (const auto& [text, value] : {std::pair(L" -2.5e1x", -25.0),
+                                      {L"+.5", 0.5},
+                                      {L"5.e", 5.0},
+                                      {L"2E-2", 0.02},
+                                      {L"1e+", 1.0},
+                                      {L".", 0.0},
+                                      {L"inf", 0.0},
+                                      {L"-Infinity", 0.0},
+                                      {L"nan", 0.0}}) {
+        EXPECT_EQ(ParseDecimalReal(text), value) << ToUtf8(text);
+    }
+}
+
 TEST(Decimals, RoundAwayFromZeroAndCutTowardIt) {
     for (const double sign : {1.0, -1.0}) {
         EXPECT_EQ(RoundToDecimals(sign * 1.25, 1), sign * 1.3);

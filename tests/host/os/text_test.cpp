@@ -89,8 +89,11 @@ TEST(Unicode, RoundTripsAndReplacesWhatIsBroken) {
 
 TEST(CodePage, IsWesternUntilAnotherSingleBytePageIsSet) {
     EXPECT_EQ(AnsiCodePage().Encode(L"‰éč"), "\x89\xE9?");
+    EXPECT_TRUE(AnsiCodePage().Holds(L'\u0081'));
+    EXPECT_FALSE(AnsiCodePage().Holds(L'č'));
     EXPECT_FALSE(SetAnsiCodePage(932));
     EXPECT_FALSE(SetAnsiCodePage(1));
     ASSERT_TRUE(SetAnsiCodePage(1250));
     EXPECT_EQ(AnsiCodePage().Decode("\xE8"), L"č");
+    EXPECT_TRUE(AnsiCodePage().Holds(L'č'));
 }
