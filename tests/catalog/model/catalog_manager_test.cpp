@@ -14,6 +14,7 @@ using CatalogManager = CatalogTest;
 const CString kUnreadableTexts[] = {
     LR"(<catalog reference="PIPE"><catalogItem guid="cut">)",
     L"<somethingElse/>",
+    L" ",
     CatalogXml(L"MANHOLE", ItemXml(L"foreign")),
 };
 
@@ -125,6 +126,16 @@ TEST_F(CatalogManager, LeavesAnUnreadableStoredCatalogAlone) {
         EXPECT_EQ(StoredCatalogText(kPipeCatalog), text);
         EXPECT_TRUE(Catalog(kManholeCatalog)->GetAllItems().empty());
     }
+}
+
+TEST_F(CatalogManager, AnEmptyStoredCatalogIsNoneAndTakesWhatIsImported) {
+    WriteLibrary(kPipeCatalog, ItemXml(L"a"));
+    StoreCatalogText(kPipeCatalog, L"");
+    ASSERT_TRUE(FindItem(kPipeCatalog, L"a"));
+    CString text;
+    EXPECT_EQ(Catalog(kPipeCatalog)->GetReference(), kPipeCatalog);
+    EXPECT_EQ(StoredCatalogText(kPipeCatalog), Catalog(kPipeCatalog)->WriteXml(text));
+    EXPECT_EQ(Catalogs().SaveCatalog(kPipeCatalog, 0, 1), 1);
 }
 
 TEST_F(CatalogManager, LeavesAnUnreadableLibraryAndThenTheDrawingAlone) {
