@@ -67,9 +67,9 @@ struct ManholeSizes {
     double wallHeight = 0.0;
 };
 
-ManholeSizes ReadSizes(const CNode& node, const CatalogItemPtr& item, double height, const DrawingUnits& units) {
+ManholeSizes ReadSizes(const CNode& node, const CatalogItemPtr& item, double nominal, double height,
+                       const DrawingUnits& units) {
     const CPropertiesEx& properties = *item->GetProperties();
-    const double nominal = CManholePluginRegistry::GetInstance()->GetDiameter(item);
     double terrain = 0.0;
     const bool hasTerrain = node.ReadTerrainElevation(terrain, Topology::kFirstTerrainIndex);
     const WallHeights heights{.total = units.FromMetres(height),
@@ -179,10 +179,12 @@ int DrawSchemeWithSections(IManholeTypePlugin& plugin, const CPropertiesEx& sett
     const SchemeSettings scheme = ReadSchemeSettings(DrawingSettings(&settings));
     if (!item) item = node->GetManholeCatalogItem();
     if (!item || !item->GetProperties()) return Refuse(kNoItemMessage, *node);
+    // Plug-ins are asked for the diameter before the height, also when the height then refuses the drawing.
+    const double nominal = CManholePluginRegistry::GetInstance()->GetDiameter(item);
     const double height = plugin.GetHeight(node, item);
     if (height == 0.0) return Refuse(kNoHeightMessage, *node);
 
-    SchemeDrawer drawer(scheme, node, ReadSizes(*node, item, height, scheme.units), ids);
+    SchemeDrawer drawer(scheme, node, ReadSizes(*node, item, nominal, height, scheme.units), ids);
     if (plugin.GetShapeKind(item) == IManholeTypePlugin::kRectangular) {
         drawer.DrawRectangular(position, ListPipes(sections));
     } else {

@@ -76,7 +76,9 @@ void CCatalogManager::ReleaseCatalog(const CString& reference) {
 CatalogPtr& CCatalogManager::ReadCatalogFromDrawing(CatalogPtr& out, std::wstring_view reference) const {
     const CCatalogMetadata* kind = FindKind(reference);
     CString text;
-    if (!kind || !CDictionaryStorage(AcDb::kForRead).ReadText(kind->GetDictionaryName(), kind->GetEntryName(), text)) {
+    // An empty text counts as none, as the mark of an entry without data does.
+    if (!kind || !CDictionaryStorage(AcDb::kForRead).ReadText(kind->GetDictionaryName(), kind->GetEntryName(), text) ||
+        text.IsEmpty()) {
         return out = nullptr;
     }
     return ParseCatalog(out, text);

@@ -27,7 +27,9 @@ void CCoreProgressBar::RestoreLevel() {
 }
 
 void CCoreProgressBar::Show() {
-    if (m_active) m_visible = true;
+    if (!m_active) return;
+    m_visible = true;
+    m_shownCaption = m_level.caption;
 }
 
 void CCoreProgressBar::Step() {

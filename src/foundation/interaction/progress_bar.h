@@ -27,6 +27,8 @@ public:
     int GetStatus() const { return m_level.status; }
     void ClearStatus() { m_level.status = 0; }
     const CString& GetCaption() const { return m_level.caption; }
+    // What a person saw last: the caption of the last level that was shown, kept after the level ends.
+    const CString& GetShownCaption() const { return m_shownCaption; }
     int GetRangeLow() const { return m_level.low; }
     int GetRangeHigh() const { return m_level.high; }
     int GetPosition() const { return m_level.position; }
@@ -44,6 +46,7 @@ private:
     bool m_active = false;
     bool m_visible = false;
     Level m_level;
+    CString m_shownCaption;
     std::vector<Level> m_savedLevels;
 };
 

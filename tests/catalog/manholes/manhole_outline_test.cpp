@@ -48,6 +48,17 @@ TEST_F(ManholeOutline, IsScaledToTheUnitAndHatchedWithoutLeavingABoundary) {
     EXPECT_EQ(ModelSpaceIds().size(), before + 5);
 }
 
+TEST_F(ManholeOutline, AHatchThatTheDrawingRefusesLeavesNoIdBehind) {
+    AddOutflow(L"out", {9, 0, 0}, 100.0);
+    {
+        const AcDbObjectPointer<AcDbBlockTableRecord> modelSpace(Database()->symbolId<AcDbBlockTable>(ACDB_MODEL_SPACE),
+                                                                 AcDb::kForRead);
+        ASSERT_TRUE(modelSpace);
+        EXPECT_EQ(DrawOutline({}), 1);
+    }
+    EXPECT_EQ(ids.length(), 0);
+}
+
 TEST_F(ManholeOutline, EachElementIsAGroupOfItsOwnLines) {
     const auto draw = [&](const std::vector<OutlineSegment>& lines, std::wstring_view widens) {
         const auto settings = MakeSettings({{L"MAN_SCALE", widens}, {L"MAN_SCALEFACTOR", L"50010.5"}});

@@ -12,6 +12,7 @@
 #include "host/database/symbol_tables.h"
 #include "host/geometry/angle.h"
 #include "tests/modules/round_pipe_handler.h"
+#include "tests/modules/test_manhole_plugin.h"
 #include "tests/support/manhole_drawing_test.h"
 #include "tests/support/thrown.h"
 
@@ -145,6 +146,36 @@ TEST_F(ManholeScheme, ARefusalDrawsNothing) {
     EXPECT_NE(ThrownBy([&] { draw(MakeSettings({{L"MS_DATA", L"5005[]"}})); }), L"");
     EXPECT_EQ(ModelSpaceIds().size(), 1U);
     EXPECT_EQ(draw(MakeSettings({{L"MS_DATA", L"5005[]"}, {L"MSMS_PIPE_DATA", L"50030"}})), 1);
+}
+
+TEST_F(ManholeScheme, ThePlugInIsAskedForTheDiameterBeforeTheHeight) {
+    struct LoggedPlugin : TestManholePlugin<IManholeTypePlugin> {
+        LoggedPlugin() : TestManholePlugin(L"LOGGED") {}
+        int GetShapeKind(CatalogItemPtr item) override {
+            log.push_back("shape");
+            return TestManholePlugin::GetShapeKind(item);
+        }
+        double GetDiameter(CatalogItemPtr item) override {
+            log.push_back("diameter");
+            return TestManholePlugin::GetDiameter(item);
+        }
+        double GetHeight(Node node, CatalogItemPtr item) override {
+            log.push_back("height");
+            return TestManholePlugin::GetHeight(node, item);
+        }
+        std::vector<std::string> log;
+    };
+    const auto plugin = boost::make_shared<LoggedPlugin>();
+    Registry().AddTypePlugin(L"LOGGED", plugin);
+    const auto draw = [&](std::wstring_view height) {
+        plugin->log.clear();
+        const CatalogItemPtr item = MakeItem(L"logged", {{L"MANHOLE_TYPE", L"5005LOGGED"}, {L"HEIGHT", height}});
+        return DrawSchemeWithSections(*plugin, *allLevels, node, item, {}, {}, ids);
+    };
+    EXPECT_EQ(draw(L"50014"), 1);
+    EXPECT_THAT(plugin->log, ElementsAre("diameter", "height", "shape"));
+    EXPECT_EQ(draw(L"50010"), 0);
+    EXPECT_THAT(plugin->log, ElementsAre("diameter", "height"));
 }
 
 TEST_F(ManholeScheme, EachWallLaysOutItsLevelsItsOwnWay) {

@@ -14,6 +14,7 @@ using CatalogManager = CatalogTest;
 const CString kUnreadableTexts[] = {
     LR"(<catalog reference="PIPE"><catalogItem guid="cut">)",
     L"<somethingElse/>",
+    L" ",
     CatalogXml(L"MANHOLE", ItemXml(L"foreign")),
 };
 
@@ -127,6 +128,16 @@ TEST_F(CatalogManager, LeavesAnUnreadableStoredCatalogAlone) {
     }
 }
 
+TEST_F(CatalogManager, AnEmptyStoredCatalogIsNoneAndTakesWhatIsImported) {
+    WriteLibrary(kPipeCatalog, ItemXml(L"a"));
+    StoreCatalogText(kPipeCatalog, L"");
+    ASSERT_TRUE(FindItem(kPipeCatalog, L"a"));
+    CString text;
+    EXPECT_EQ(Catalog(kPipeCatalog)->GetReference(), kPipeCatalog);
+    EXPECT_EQ(StoredCatalogText(kPipeCatalog), Catalog(kPipeCatalog)->WriteXml(text));
+    EXPECT_EQ(Catalogs().SaveCatalog(kPipeCatalog, 0, 1), 1);
+}
+
 TEST_F(CatalogManager, LeavesAnUnreadableLibraryAndThenTheDrawingAlone) {
     for (const CString& text : kUnreadableTexts) {
         Folder().Write(kLibraryFile, ToUtf8(text));
@@ -167,9 +178,28 @@ TEST_F(CatalogManager, ReadingAKnownKindHasAProgressLevelOfItsOwn) {
 
     Catalogs().ParseCatalog(catalog, CatalogXml(L"OTHER", items));
     EXPECT_EQ(bar->GetPosition(), 3);
-    Catalogs().ParseCatalog(catalog, CatalogXml(kPipeCatalog, items));
-    EXPECT_EQ(bar->GetPosition(), 3);
-    EXPECT_EQ(bar->GetCaption(), L"Outer");
+    EXPECT_EQ(bar->GetShownCaption(), L"Outer");
+    for (const auto& [reference, caption] :
+         {std::pair(kPipeCatalog, L"351 - 9492"), std::pair(kManholeCatalog, L"7049 - 9492"),
+          std::pair(kPrefabricatedManholeCatalog, L"***Katalog prefabriciranih okana*** - 9492")}) {
+        Catalogs().ParseCatalog(catalog, CatalogXml(reference, items));
+        EXPECT_EQ(bar->GetShownCaption(), caption);
+        EXPECT_EQ(bar->GetPosition(), 3);
+        EXPECT_EQ(bar->GetCaption(), L"Outer");
+    }
+}
+
+TEST_F(CatalogManager, KnowsThePrefabricatedManholesFromTheirOwnLibraryAndDictionary) {
+    CatalogMetadataPtr kind;
+    ASSERT_TRUE(Catalogs().GetMetadata(kind, kPrefabricatedManholeCatalog));
+    EXPECT_EQ(std::tuple(kind->GetDictionaryName(), kind->GetEntryName(), kind->GetLibraryFile(), kind->GetTypeKey()),
+              std::tuple(CString(L"TEVX_DCT_MANHOLE_PREFAB"), CString(L"MANHOLEPREFABCAT"), CString(L"sdf"),
+                         CString(L"MANHOLE_TYPE")));
+    EXPECT_EQ(std::tuple(kind->IsStoredInDrawing(), kind->GetOption1(), kind->GetOption2(), kind->GetOption3(),
+                         kind->GetOption4(), kind->GetOption5()),
+              std::tuple(1, 1, 0, 1, 1, 1));
+    EXPECT_FALSE(kind->GetItemFactory());
+    EXPECT_FALSE(kind->GetImportUtility());
 }
 
 TEST_F(CatalogManager, AsksListenersUpToTheFirstThatRefuses) {

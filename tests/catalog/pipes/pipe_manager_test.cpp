@@ -6,6 +6,7 @@
 #include "tests/modules/round_pipe_handler.h"
 #include "tests/support/catalog_test.h"
 #include "tests/support/thrown.h"
+#include "topology/entities/virtual_section.h"
 
 namespace TevGis::Data {
 namespace {
@@ -137,6 +138,20 @@ TEST_F(Pipes, TheBottomFollowsTheLevelLine) {
     EXPECT_EQ(pipes.GetPipeBottomAt(section, 2.5, level), 0);
 }
 
+TEST_F(Pipes, AVirtualSectionHasABottomBeyondItsEnds) {
+    StoreCatalog(kPipeCatalog, PipeXml(L"p", 300));
+    Topology::CVirtualSection section;
+    section.m_endPoint = {6, 8, 5};
+    SetValue(section, L"PIPE_REF", L"p");
+    SetValue(section, L"LEVEL_LINE_0", 100.0);
+    SetValue(section, L"LEVEL_LINE_1", 99.0);
+    double level = 0.0;
+    EXPECT_EQ(pipes.GetPipeBottomAt(&section, 10.5, level), 1);
+    EXPECT_DOUBLE_EQ(level, 98.95);
+    EXPECT_EQ(pipes.GetPipeBottomAt(&section, -0.5, level), 1);
+    EXPECT_DOUBLE_EQ(level, 100.05);
+}
+
 TEST_F(Pipes, DepthsAreMeasuredFromTheTerrainWhereItIsKnown) {
     RegisterHandler();
     StoreCatalog(kPipeCatalog, PipeXml(L"p", 300));
@@ -150,6 +165,33 @@ TEST_F(Pipes, DepthsAreMeasuredFromTheTerrainWhereItIsKnown) {
     EXPECT_EQ(pipes.GetPipeDepths(section, {5.0}, 1, &lower, &upper), 1);
     EXPECT_THAT(lower, ElementsAre(-1000.0, DoubleNear(2.51, 1e-9)));
     EXPECT_THAT(upper, ElementsAre(-1000.0, DoubleNear(2.21, 1e-9)));
+}
+
+TEST_F(Pipes, TheHandlerIsAskedForThePipeAtEveryDistance) {
+    // Each answer lies a millimetre lower than the one before.
+    struct CountingHandler : RoundPipeHandler {
+        double GetDimension(const CatalogItemPtr&, int code, double& above, double& below) override {
+            above = 0.0;
+            below = ++calls;
+            return code;
+        }
+        int calls = 0;
+    };
+    const auto handler = boost::make_shared<CountingHandler>();
+    pipes.RegisterHandler(L"PIPETYP0", handler);
+    StoreCatalog(kPipeCatalog, PipeXml(L"p", 300));
+    const SectionPtr section = SectionWithPipe(L"p");
+    SetValue(*section->GetStartNodeRef(), L"TERRAIN_ELEV_1", 100.0);
+    SetValue(*section->GetEndNodeRef(), L"TERRAIN_ELEV_1", 99.0);
+    std::vector<double> lower;
+    std::vector<double> upper;
+
+    EXPECT_EQ(pipes.GetPipeDepths(section, {}, 1, &lower, &upper), 0);
+    EXPECT_EQ(handler->calls, 0);
+    EXPECT_EQ(pipes.GetPipeDepths(section, {0.0, 5.0, 10.0}, 1, &lower, &upper), 1);
+    EXPECT_EQ(handler->calls, 3);
+    EXPECT_THAT(lower, ElementsAre(DoubleNear(0.001, 1e-9), DoubleNear(0.002, 1e-9), DoubleNear(0.003, 1e-9)));
+    EXPECT_THAT(upper, ElementsAre(DoubleNear(0.0, 1e-9), DoubleNear(0.0, 1e-9), DoubleNear(0.0, 1e-9)));
 }
 
 TEST_F(Pipes, ASectionReportsTheValuesThatItsPipesKindSelects) {

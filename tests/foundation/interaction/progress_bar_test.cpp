@@ -15,11 +15,13 @@ TEST(ProgressBar, CountsOnlyWhileActiveAndShown) {
     bar.PushLevel(L"A", 0, 1);
     bar.Step();
     EXPECT_EQ(bar.GetPosition(), 0);
+    EXPECT_EQ(bar.GetShownCaption(), L"");
 
     bar.Show();
     bar.Step();
     bar.Step();
     EXPECT_EQ(bar.GetPosition(), 2);
+    EXPECT_EQ(bar.GetShownCaption(), L"A");
 }
 
 TEST(ProgressBar, ClosingANestedLevelRestoresTheOuterOneButLeavesTheBarIdle) {
@@ -33,6 +35,7 @@ TEST(ProgressBar, ClosingANestedLevelRestoresTheOuterOneButLeavesTheBarIdle) {
         EXPECT_EQ(bar->GetPosition(), 1);
     }
     EXPECT_EQ(bar->GetCaption(), L"A");
+    EXPECT_EQ(bar->GetShownCaption(), L"B");
     EXPECT_EQ(bar->GetRangeHigh(), 10);
     EXPECT_EQ(bar->GetPosition(), 3);
     EXPECT_FALSE(bar->IsActive());

@@ -6,6 +6,7 @@
 
 using namespace TevGis::Topology;
 using testing::ElementsAre;
+using testing::IsEmpty;
 using testing::Pair;
 using testing::UnorderedElementsAre;
 
@@ -119,6 +120,24 @@ TEST_F(SectionProfileTest, AWalkPassesPlainJunctionsAndStopsAtManholes) {
     SetValue(*c, L"EQUIPMENT_TYPE", 1);
     second->CollectConnectedSections(run);
     EXPECT_THAT(run, UnorderedElementsAre(m_section, second));
+}
+
+// Nodes name no linked sections in this network, so the linked walk finds none and the counts stay as they were.
+TEST_F(SectionProfileTest, TheLinkedWalkFindsNothingBeyondTheSection) {
+    AddSection(L"T", m_b, AddNode(L"C", {20, 0, 0}));
+    std::vector<SectionPtr> linked = {m_section};
+    m_section->CollectLinkedSections(linked);
+    EXPECT_THAT(linked, IsEmpty());
+
+    const CSection loose;
+    for (const CSection* section : {static_cast<const CSection*>(m_section.get()), &loose}) {
+        std::vector<boost::shared_ptr<CEntity>> entities = {m_a, m_b};
+        EXPECT_EQ(section->CountLinkedAtStart(entities), 2);
+        EXPECT_EQ(section->CountLinkedAtEnd(entities), 2);
+        EXPECT_THAT(entities, ElementsAre(m_a, m_b));
+        std::vector<boost::shared_ptr<CEntity>> none;
+        EXPECT_EQ(section->CountLinkedAtStart(none) + section->CountLinkedAtEnd(none), 0);
+    }
 }
 
 TEST_F(SectionProfileTest, AVeryLongRunDoesNotOverflowTheStack) {

@@ -235,6 +235,33 @@ TEST_F(GisSystemsTest, ALayerThatTheDrawingRefusesIsNotCountedAsCreated) {
     EXPECT_TRUE(system.FindLayer(L"PIPES")->ExistsInDrawing());
 }
 
+TEST_F(GisSystemsTest, TheManagerKeepsASetForEachWorkingDatabaseAndDropsThoseOfAClosedDocument) {
+    CSystemManager* manager = CSystemManager::GetInstance();
+    AcApDocument* town = OpenSampleDrawing("town.dxf");
+    const boost::weak_ptr<CGisSystems> ofTown = manager->GetSystems();
+    std::vector<CGisSystem*> systems;
+    manager->CollectSystems(systems);
+    manager->CollectSystems(systems);
+    std::vector<CString> names;
+    for (const CGisSystem* system : systems) names.push_back(system->GetName());
+    EXPECT_THAT(names, ElementsAre(L"Sewer", L"Storm", L"Sewer", L"Storm"));
+
+    AcDbDatabase side;
+    acdbHostApplicationServices()->setWorkingDatabase(&side);
+    const boost::weak_ptr<CGisSystems> ofSide = manager->GetSystems();
+    EXPECT_NE(ofSide.lock(), ofTown.lock());
+    EXPECT_EQ(manager->FindSystemByName(L"Sewer"), nullptr);
+    acdbHostApplicationServices()->setWorkingDatabase(town->database());
+    EXPECT_EQ(manager->GetSystems(), ofTown.lock());
+
+    NewDrawing();
+    acDocManagerPtr()->closeDocument(town);
+    EXPECT_TRUE(ofTown.expired());
+    EXPECT_TRUE(ofSide.expired());
+    OpenSampleDrawing("town.dxf");
+    EXPECT_EQ(manager->GetCurrentSystem()->GetName(), L"Sewer");
+}
+
 TEST_F(GisSystemsTest, TheManagerKeepsASetForEachDocumentUntilToldToReload) {
     CSystemManager* manager = CSystemManager::GetInstance();
     AcApDocument* first = Document();
