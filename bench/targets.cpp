@@ -38,13 +38,13 @@ void TargetReporter::Finalize() {
     const Median compressed = MedianOf("ReadCompressed", kLargeCity);
 
     std::printf("\n%-62s %12s %11s %6s\n", "what", "median", "must reach", "aim");
-    PrintRow("kestil-host DRAWING test, whole process, against the yardstick", kTimes, plain.time / yardstick, 4, 2);
-    PrintRow("its peak memory", kMiB, plain.peakMiB, 1000, 700);
-    PrintRow("the same with the topology stored compressed", kTimes, compressed.time / yardstick, 5, 3);
+    PrintRow("kestil-host DRAWING test, whole process, against the yardstick", kTimes, plain.time / yardstick, 3, 2);
+    PrintRow("its peak memory", kMiB, plain.peakMiB, 412, 350);
+    PrintRow("the same with the topology stored compressed", kTimes, compressed.time / yardstick, 3.5, 2.5);
     PrintRow("time for each entity at 100,000 nodes against 10,000", kTimes,
-             Growth("ReadPlain", kSmallCity, kLargeCity), 1.6, 1.2);
+             Growth("ReadPlain", kSmallCity, kLargeCity), 1.2, 1.1);
     PrintRow("time for each section, editor creating 50,000 against 5,000", kTimes,
-             Growth("CreateSections", kFewSections, kManySections), 1.6, 1.2);
+             Growth("CreateSections", kFewSections, kManySections), 1.3, 1.2);
 }
 
 TargetReporter::Median TargetReporter::MedianOf(const std::string& function, int size) const {
