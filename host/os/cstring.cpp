@@ -79,6 +79,13 @@ wchar_t* CString::GetBuffer(size_t capacity) {
     return m_data->Characters();
 }
 
+wchar_t* CString::GetBufferToAppend(size_t count) {
+    const size_t length = GetLength();
+    const size_t total = length + count;
+    if (HasOwnRoom(total)) return m_data->Characters();
+    return GetBuffer(std::max(total, std::min(length + length / 2, kLongestText)));
+}
+
 void CString::ReleaseBuffer(size_t length) {
     m_data->length = static_cast<int32_t>(length);
     m_data->Characters()[length] = L'\0';
@@ -103,11 +110,8 @@ CString& CString::operator+=(std::wstring_view text) {
     const size_t length = GetLength();
     const size_t total = length + text.size();
     CString previous;  // The text may be a view of our own characters.
-    if (!HasOwnRoom(total)) {
-        previous = *this;
-        GetBuffer(std::max(total, std::min(length + length / 2, kLongestText)));
-    }
-    text.copy(m_data->Characters() + length, text.size());
+    if (!HasOwnRoom(total)) previous = *this;
+    text.copy(GetBufferToAppend(text.size()) + length, text.size());
     ReleaseBuffer(total);
     return *this;
 }

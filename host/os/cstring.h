@@ -76,6 +76,9 @@ public:
     // into it, ReleaseBuffer says how long the text now is.
     wchar_t* GetBuffer(size_t capacity);
     void ReleaseBuffer(size_t length);
+    // The same with room for `count` more characters behind the text, growing as appending does, so that many small
+    // appends do not copy the text each time.
+    wchar_t* GetBufferToAppend(size_t count);
 
 private:
     struct Data {

@@ -76,7 +76,7 @@ CString FromUtf8(std::string_view bytes) {
 
 void AppendUtf8(CString& text, std::string_view bytes) {
     if (bytes.empty()) return;
-    wchar_t* const start = text.GetBuffer(text.GetLength() + bytes.size());
+    wchar_t* const start = text.GetBufferToAppend(bytes.size());
     wchar_t* out = CopyAsciiBlocks(bytes, start + text.GetLength());
     while (!bytes.empty()) {
         *out = static_cast<wchar_t>(ReadUtf8(bytes));
