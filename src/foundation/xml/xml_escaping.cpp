@@ -90,30 +90,30 @@ size_t GroupCount(int firstPair) {
     return firstPair < 0xFE ? 6 : 0;
 }
 
-int PairOfGroup(std::string_view groups, size_t index) {
-    return DecodeHexPair(groups[index * kGroupLength + 1], groups[index * kGroupLength + 2]);
+// The text as the code page's bytes, read one at a time: a character that the page lacks reads as its default byte.
+class ByteView {
+public:
+    ByteView(std::wstring_view text, const CodePage& page) : m_text(text), m_page(page) {}
+
+    size_t size() const { return m_text.size(); }
+    char operator[](size_t index) const {
+        const wchar_t character = m_text[index];
+        return IsAscii(character) ? static_cast<char>(character) : m_page.Encode(character);
+    }
+
+private:
+    std::wstring_view m_text;
+    const CodePage& m_page;
+};
+
+int PairOfGroup(const ByteView& groups, size_t start, size_t index) {
+    return DecodeHexPair(groups[start + index * kGroupLength + 1], groups[start + index * kGroupLength + 2]);
 }
 
 // Only the last two groups count; subtracting 2 takes the marker bit of the last one out again.
-char ByteOfGroups(std::string_view groups, size_t count) {
-    const int last = PairOfGroup(groups, count - 1);
-    return static_cast<char>(count == 1 ? last : (PairOfGroup(groups, count - 2) - 2) * 64 + last);
-}
-
-// Groups that are cut off end the text.
-std::string UnquoteBytes(std::string_view quoted) {
-    std::string bytes;
-    while (true) {
-        const size_t plain = std::min(quoted.find('='), quoted.size());
-        bytes += quoted.substr(0, plain);
-        quoted.remove_prefix(plain);
-        if (quoted.size() < kGroupLength) return bytes;
-
-        const size_t count = GroupCount(PairOfGroup(quoted, 0));
-        if (quoted.size() < count * kGroupLength) return bytes;
-        if (count > 0) bytes += ByteOfGroups(quoted, count);
-        quoted.remove_prefix(count > 0 ? count * kGroupLength : 1);
-    }
+char ByteOfGroups(const ByteView& groups, size_t start, size_t count) {
+    const int last = PairOfGroup(groups, start, count - 1);
+    return static_cast<char>(count == 1 ? last : (PairOfGroup(groups, start, count - 2) - 2) * 64 + last);
 }
 
 }  // namespace
@@ -124,6 +124,7 @@ CString EncodeXmlValue(std::wstring_view text) {
 
 CString DecodeXmlValue(std::wstring_view text) {
     if (!NeedsXmlDecoding(text)) return text;
+    if (text.find(L'&') == kNone) return UnquoteNonAsciiText(text);
     return UnquoteNonAsciiText(UnescapeXmlMarkup(text));
 }
 
@@ -178,9 +179,30 @@ CString QuoteNonAsciiText(std::wstring_view text) {
     return quoted;
 }
 
+// The text goes to the code page's bytes, the groups become the bytes they stand for, and the bytes go back to text.
+// That is done byte by byte here, without building the bytes: a large network holds a million such values.
 CString UnquoteNonAsciiText(std::wstring_view text) {
     const CodePage& page = AnsiCodePage();
-    return page.Decode(UnquoteBytes(page.Encode(text)).c_str());  // A quoted NUL ends the text.
+    const ByteView bytes(text, page);
+    CString plain;
+    wchar_t* const start = plain.GetBuffer(text.size());  // Every character comes from one byte at least.
+    wchar_t* out = start;
+    // A NUL ends the text, and so do groups that are cut off.
+    const auto add = [&](char byte) { return byte != '\0' && (*out++ = page.Decode(byte), true); };
+    for (size_t at = 0; at < bytes.size();) {
+        if (bytes[at] != '=') {
+            if (!add(bytes[at])) break;
+            ++at;
+            continue;
+        }
+        if (bytes.size() - at < kGroupLength) break;
+        const size_t count = GroupCount(PairOfGroup(bytes, at, 0));
+        if (bytes.size() - at < count * kGroupLength) break;
+        if (count > 0 && !add(ByteOfGroups(bytes, at, count))) break;
+        at += count > 0 ? count * kGroupLength : 1;
+    }
+    plain.ReleaseBuffer(out - start);
+    return plain;
 }
 
 int DecodeHexPair(char high, char low) {

@@ -34,6 +34,9 @@ TEST(XmlEscaping, DecodesWhatOtherWritersLeft) {
                                        {L"a=C3=A", L"a"},
                                        {L"=7F=BF=FE", L"7FBFFE"},
                                        {L"=3d", L"0"},
+                                       {L"a=00b", L"a"},
+                                       {L"=C3", L""},
+                                       {L"=C3=A9=", L"\u00E9"},
                                        {L"\u00E9\u4E2D", L"\u00E9?"}}) {
         EXPECT_EQ(DecodeXmlValue(stored), text);
     }
