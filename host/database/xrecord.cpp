@@ -46,9 +46,9 @@ CString AcDbXrecord::joinedText() const {
     return text;
 }
 
-void AcDbXrecord::forEachText(const std::function<void(std::wstring_view)>& take) const {
+void AcDbXrecord::forEachText(const std::function<void(std::string_view)>& take) const {
     for (const GroupList::Item item : m_items) {
-        if (KindOfGroup(item.code) == GroupKind::Text) take(FromUtf8(item.bytes));
+        if (KindOfGroup(item.code) == GroupKind::Text) take(item.bytes);
     }
 }
 

@@ -19,8 +19,9 @@ public:
     Acad::ErrorStatus setFromRbChain(const resbuf& chain);
 
     // All text items, joined or one by one, without building the chain: a network has some 100 million characters.
+    // One by one they come as the UTF-8 bytes they are kept in.
     CString joinedText() const;
-    void forEachText(const std::function<void(std::wstring_view)>& take) const;
+    void forEachText(const std::function<void(std::string_view)>& take) const;
 
     // The byte chunks joined, and the record's content replaced by such chunks.
     std::string joinedBytes() const;

@@ -149,7 +149,8 @@ bool CDictionaryStorage::ReadText(std::wstring_view dictionary, std::wstring_vie
 }
 
 void CDictionaryStorage::ReadTextPieces(std::wstring_view dictionary, std::wstring_view key,
-                                        const std::function<void(std::wstring_view)>& take) {
+                                        const std::function<void(std::wstring_view)>& take,
+                                        const std::function<void(std::string_view)>& takeUtf8) {
     const auto owner = OpenSubDictionary(dictionary, AcDb::kForRead);
     if (!owner) return;
 
@@ -165,7 +166,7 @@ void CDictionaryStorage::ReadTextPieces(std::wstring_view dictionary, std::wstri
 
     AcDbObjectPointer<AcDbObject> entry;
     if (FindEntry(owner.get(), key, false, entry.receive()) != Acad::eOk) return;
-    if (const AcDbXrecord* xrecord = AcDbXrecord::cast(entry.get())) return xrecord->forEachText(take);
+    if (const AcDbXrecord* xrecord = AcDbXrecord::cast(entry.get())) return xrecord->forEachText(takeUtf8);
     take(JoinedText(*entry));
 }
 

@@ -1,6 +1,9 @@
 #include "topology/storage/topology_batches.h"
 
+#include <algorithm>
+
 #include "foundation/xml/xml_document.h"
+#include "host/os/unicode.h"
 
 namespace TevGis::Topology {
 
@@ -9,21 +12,36 @@ namespace {
 constexpr size_t kLeastBatchLength = 32 * 1024;
 
 struct Seam {
-    std::wstring_view behind;
+    std::string_view behind;
     std::wstring_view closing;
     std::wstring_view opening;
 };
 
-constexpr Seam kSeams[] = {{L"</s>", L"</ss></tpl>", L"<tpl><ss>"}, {L"</n>", L"</ns></tpl>", L"<tpl><ns>"}};
+constexpr Seam kSeams[] = {{"</s>", L"</ss></tpl>", L"<tpl><ss>"}, {"</n>", L"</ns></tpl>", L"<tpl><ns>"}};
+
+// The seams are ASCII, which a piece in UTF-8 holds as the same bytes.
+template <class Char>
+bool EndsWith(std::basic_string_view<Char> piece, std::string_view ascii) {
+    return piece.size() >= ascii.size() && std::equal(ascii.begin(), ascii.end(), piece.end() - ascii.size());
+}
 
 // Behind the piece's last entity; no seam when none ends in it.
-std::pair<const Seam*, size_t> FindLastCut(std::wstring_view piece) {
+template <class Char>
+std::pair<const Seam*, size_t> FindLastCut(std::basic_string_view<Char> piece) {
     for (; !piece.empty(); piece.remove_suffix(1)) {
         for (const Seam& seam : kSeams) {
-            if (piece.ends_with(seam.behind)) return {&seam, piece.size()};
+            if (EndsWith(piece, seam.behind)) return {&seam, piece.size()};
         }
     }
     return {};
+}
+
+void Append(CString& batch, std::wstring_view piece) {
+    batch += piece;
+}
+
+void Append(CString& batch, std::string_view piece) {
+    AppendUtf8(batch, piece);
 }
 
 bool HoldsOnlyTheLists(XmlElement root) {
@@ -37,20 +55,29 @@ bool HoldsOnlyTheLists(XmlElement root) {
 }  // namespace
 
 void CTopologyBatches::Take(std::wstring_view piece) {
+    TakePiece(piece);
+}
+
+void CTopologyBatches::TakeUtf8(std::string_view piece) {
+    TakePiece(piece);
+}
+
+template <class Char>
+void CTopologyBatches::TakePiece(std::basic_string_view<Char> piece) {
     // A NUL ends a document, so the pieces behind it would not count.
-    if (piece.find(L'\0') != piece.npos) m_isRegular = false;
+    if (piece.find(Char{0}) != piece.npos) m_isRegular = false;
     if (!m_isRegular) return;
 
     if (m_batch.GetLength() + piece.size() >= kLeastBatchLength) {
         if (const auto [seam, cut] = FindLastCut(piece); seam) {
-            m_batch += piece.substr(0, cut);
+            Append(m_batch, piece.substr(0, cut));
             m_batch += seam->closing;
             ReadBatch();
             m_batch.Splice(0, m_batch.GetLength(), seam->opening);  // Keeps the buffer.
             piece.remove_prefix(cut);
         }
     }
-    m_batch += piece;
+    Append(m_batch, piece);
 }
 
 bool CTopologyBatches::Finish() {

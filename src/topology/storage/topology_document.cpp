@@ -69,9 +69,10 @@ bool CTopologyStorage::LoadInBatches(std::wstring_view dictionary) {
     EntityLists lists;
     CTopologyBatches batches([&](XmlElement root) { lists.Read(root); });
     try {
-        CDictionaryStorage(AcDb::kForRead).ReadTextPieces(dictionary, kTopologyKey, [&](std::wstring_view piece) {
-            batches.Take(piece);
-        });
+        CDictionaryStorage(AcDb::kForRead)
+            .ReadTextPieces(
+                dictionary, kTopologyKey, [&](std::wstring_view piece) { batches.Take(piece); },
+                [&](std::string_view piece) { batches.TakeUtf8(piece); });
         if (!batches.Finish()) return false;
     } catch (Data::DataException* damage) {
         damage->Delete();

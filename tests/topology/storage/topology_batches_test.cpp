@@ -11,10 +11,12 @@
 namespace TevGis::Topology {
 namespace {
 
-// Enough numbered elements for several batches.
+// Enough numbered elements for several batches, with characters beyond ASCII.
 CString Many(wchar_t name) {
     CString elements;
-    for (int index = 0; index < 5000; ++index) AppendFormat(elements, LR"(<%c g="%d"><ps/></%c>)", name, index, name);
+    for (int index = 0; index < 5000; ++index) {
+        AppendFormat(elements, LR"(<%c g="%d" t="\u00E9\u4E2D"><ps/></%c>)", name, index, name);
+    }
     return elements;
 }
 
@@ -50,21 +52,29 @@ TEST(TopologyBatchesTest, HoldWhatTheWholeTextHoldsOrRefuseIt) {
         AppendEntities(whole, document.Root(L"tpl"));
 
         for (const int pieceLength : {1, 11, 255, 65530}) {
-            SCOPED_TRACE(ToUtf8(FormatText(L"%s in pieces of %d", pattern, pieceLength)));
-            CString entities;
-            int count = 0;
-            CTopologyBatches batches([&](XmlElement root) { AppendEntities(entities, root), ++count; });
-            for (int start = 0; start < text.GetLength(); start += pieceLength) {
-                batches.Take(text.Mid(start, pieceLength));
-            }
+            // A drawing keeps each piece in UTF-8, and a compressed text comes as text.
+            for (const bool inUtf8 : {false, true}) {
+                SCOPED_TRACE(ToUtf8(FormatText(L"%s in pieces of %d, UTF-8 %d", pattern, pieceLength, inUtf8)));
+                CString entities;
+                int count = 0;
+                CTopologyBatches batches([&](XmlElement root) { AppendEntities(entities, root), ++count; });
+                for (int start = 0; start < text.GetLength(); start += pieceLength) {
+                    const CString piece = text.Mid(start, pieceLength);
+                    if (inUtf8) {
+                        batches.TakeUtf8(ToUtf8(piece));
+                    } else {
+                        batches.Take(piece);
+                    }
+                }
 
-            // Pieces too short for an end tag are never cut, and an uncut text needs only to be well-formed.
-            const bool isTaken = batches.Finish();
-            if (pieceLength > 1) {
-                EXPECT_EQ(isTaken, isRegular);
-                EXPECT_TRUE(!isTaken || count > text.GetLength() / 100'000);
+                // Pieces too short for an end tag are never cut, and an uncut text needs only to be well-formed.
+                const bool isTaken = batches.Finish();
+                if (pieceLength > 1) {
+                    EXPECT_EQ(isTaken, isRegular);
+                    EXPECT_TRUE(!isTaken || count > text.GetLength() / 100'000);
+                }
+                EXPECT_TRUE(!isTaken || entities == whole);
             }
-            EXPECT_TRUE(!isTaken || entities == whole);
         }
     }
 }
