@@ -1,6 +1,7 @@
 #include "foundation/store/dictionary_storage.h"
 
 #include <optional>
+#include <utility>
 
 #include "foundation/cad/chain_copy.h"
 #include "foundation/store/compressed_text.h"
@@ -154,13 +155,9 @@ void CDictionaryStorage::ReadTextPieces(std::wstring_view dictionary, std::wstri
     const auto owner = OpenSubDictionary(dictionary, AcDb::kForRead);
     if (!owner) return;
 
-    if (const std::optional<std::string> compressed = ReadCompressedForm(*owner, key);
-        compressed && !compressed->empty()) {
-        const std::string inflated = DecodeAndDecompress(*compressed);
-        const std::string_view bytes = inflated.c_str();  // Up to the first NUL.
-        for (size_t start = 0; start < bytes.size(); start += kLongestTextItem) {
-            take(AnsiCodePage().Decode(bytes.substr(start, kLongestTextItem)));
-        }
+    if (std::optional<std::string> compressed = ReadCompressedForm(*owner, key); compressed && !compressed->empty()) {
+        DecodeAndDecompressPieces(std::move(*compressed), kLongestTextItem,
+                                  [&](std::string_view piece) { take(AnsiCodePage().Decode(piece)); });
         return;
     }
 

@@ -99,6 +99,26 @@ TEST_F(DictionaryStorageTest, RefusesACompressionBomb) {
     EXPECT_THROW(Read(), std::length_error);
 }
 
+TEST(CompressedText, InflatesPieceByPieceUpToTheFirstNulAndRefusesABombBehindIt) {
+    std::string text(200'000, 'x');
+    for (size_t index = 0; index < text.size(); index += 7) text[index] = static_cast<char>('a' + index % 26);
+    text[150'000] = '\0';
+    std::vector<std::string> pieces;
+    DecodeAndDecompressPieces(CompressAndEncode(text), 65'530,
+                              [&](std::string_view piece) { pieces.emplace_back(piece); });
+    ASSERT_EQ(pieces.size(), 3U);
+    EXPECT_EQ(pieces[0].size(), 65'530U);
+    EXPECT_EQ(pieces[2].size(), 150'000U - 2 * 65'530U);
+    EXPECT_EQ(pieces[0] + pieces[1] + pieces[2], text.substr(0, 150'000));
+
+    pieces.clear();
+    const std::string bomb = CompressAndEncode("x" + std::string(1, '\0') + std::string(33 * 1024 * 1024, ' '));
+    EXPECT_THROW(DecodeAndDecompressPieces(bomb, 10, [&](std::string_view piece) { pieces.emplace_back(piece); }),
+                 std::length_error);
+    EXPECT_TRUE(pieces.empty());
+    EXPECT_THROW(DecodeAndDecompress(bomb), std::length_error);
+}
+
 TEST_F(DictionaryStorageTest, WritesOnlyWhenOpenForWrite) {
     CDictionaryStorage store(AcDb::kForRead);
     CString text;
