@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <optional>
 
 #include "host/os/numbers.h"
@@ -21,6 +24,38 @@ struct Conversion {
     bool is64Bits = false;
     wchar_t type = L'\0';
 };
+
+// Fixed notation with at most three decimals, as std::to_chars writes it, without its general machinery: a printed
+// network is mostly levels and sizes in metres. The real times the power of ten is exact in the 64-bit mantissa of
+// long double, so rounding that to a whole number, halves to even, rounds the real itself as std::to_chars does.
+// Nothing where that does not hold.
+std::optional<std::string_view> FixedWithFewDecimals(double real, int precision,
+                                                     std::array<char, kLongestNumber>& out) {
+    constexpr int kMostDecimals = 3;
+    constexpr double kLargest = 1e15;
+    constexpr uint64_t kPowers[] = {1, 10, 100, 1000};
+    constexpr uint64_t kBase = 10;
+    if (std::numeric_limits<long double>::digits < 64 || precision < 0 || precision > kMostDecimals ||
+        !(std::fabs(real) < kLargest)) {
+        return std::nullopt;
+    }
+    const long double scaled = static_cast<long double>(std::fabs(real)) * kPowers[precision];
+    const long double below = std::floor(scaled);
+    const long double fraction = scaled - below;
+    uint64_t whole = static_cast<uint64_t>(below);
+    if (fraction > 0.5L || (fraction == 0.5L && whole % 2 == 1)) ++whole;
+
+    char* const end = out.end();
+    char* first = end;
+    for (int digit = 0; digit < precision; ++digit, whole /= kBase) *--first = static_cast<char>('0' + whole % kBase);
+    if (precision > 0) *--first = '.';
+    do {
+        *--first = static_cast<char>('0' + whole % kBase);
+        whole /= kBase;
+    } while (whole > 0);
+    if (std::signbit(real)) *--first = '-';
+    return std::string_view(first, end - first);
+}
 
 class Formatter {
 public:
@@ -117,17 +152,27 @@ private:
         const double* real = NextArgument<double>();
         if (!real) return false;
         const int precision = std::min(conversion.precision.value_or(kDefaultPrecision), kLargestPrecision);
-        AppendNumber(conversion, *real, notation, precision);
+        std::array<char, kLongestNumber> narrow;
+        const std::optional<std::string_view> fixed =
+            notation == std::chars_format::fixed ? FixedWithFewDecimals(*real, precision, narrow) : std::nullopt;
+        if (fixed) {
+            AppendWidened(conversion, *fixed);
+        } else {
+            AppendNumber(conversion, *real, notation, precision);
+        }
         return true;
     }
 
     template <class... Number>
     void AppendNumber(const Conversion& conversion, Number... number) {
         std::array<char, kLongestNumber> narrow;
+        AppendWidened(conversion, {narrow.begin(), std::to_chars(narrow.begin(), narrow.end(), number...).ptr});
+    }
+
+    void AppendWidened(const Conversion& conversion, std::string_view narrow) {
         std::array<wchar_t, kLongestNumber> wide;
-        char* end = std::to_chars(narrow.begin(), narrow.end(), number...).ptr;
         const auto widen = [&](char digit) { return conversion.type == L'X' ? ToUpper(digit) : wchar_t{digit}; };
-        AppendPadded(conversion, {wide.begin(), std::transform(narrow.begin(), end, wide.begin(), widen)});
+        AppendPadded(conversion, {wide.begin(), std::transform(narrow.begin(), narrow.end(), wide.begin(), widen)});
     }
 
     void AppendPadded(const Conversion& conversion, std::wstring_view field) {

@@ -1,5 +1,8 @@
+#include <array>
+#include <charconv>
 #include <clocale>
 #include <limits>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -53,6 +56,34 @@ TEST(Format, FollowsThePlatform) {
     EXPECT_EQ(FormatText(L"%ld %lld %X", int64_t{1} << 32 | 5, int64_t{1} << 32, -1), L"5 4294967296 FFFFFFFF");
     EXPECT_EQ(FormatText(L"%14.8f|%.0f|%.*f|%f", 1.5, 2.7, 1, 0.26, 5e6), L"    1.50000000|3|0.3|5000000.000000");
     EXPECT_EQ(FormatText(L"%.2f", std::numeric_limits<double>::lowest()).GetLength(), 313);
+}
+
+// Few decimals take a shorter way, which must round as the general one does: the exact real, halves to even.
+TEST(Format, RoundsFewDecimalsAsAnyOthers) {
+    for (const auto& [real, precision, text] : {std::tuple(0.125, 2, L"0.12"),
+                                                {0.375, 2, L"0.38"},
+                                                {2.675, 2, L"2.67"},
+                                                {1.005, 2, L"1.00"},
+                                                {2.5, 0, L"2"},
+                                                {3.5, 0, L"4"},
+                                                {-0.001, 2, L"-0.00"},
+                                                {-0.0, 1, L"-0.0"},
+                                                {0.0005, 3, L"0.001"},
+                                                {110.3, 2, L"110.30"},
+                                                {999999999999999.9, 1, L"999999999999999.9"},
+                                                {1e15, 2, L"1000000000000000.00"},
+                                                {0.00005, 4, L"0.0001"}}) {
+        EXPECT_EQ(FormatText(L"%.*f", precision, real), text) << real;
+    }
+    for (int step = 0; step < 100'000; ++step) {
+        const double real = (step - 50'000) / 8.0 + step * 1e-7;
+        for (int precision = 0; precision <= 3; ++precision) {
+            std::array<char, 64> expected;
+            const char* end =
+                std::to_chars(expected.begin(), expected.end(), real, std::chars_format::fixed, precision).ptr;
+            ASSERT_EQ(FormatText(L"%.*f", precision, real), FromUtf8({expected.begin(), end})) << real;
+        }
+    }
 }
 
 TEST(Format, LeavesAConversionWithoutItsArgumentAlone) {
