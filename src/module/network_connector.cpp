@@ -6,6 +6,7 @@
 #include <boost/make_shared.hpp>
 
 #include "data/definitions/data_api.h"
+#include "data/definitions/data_configuration.h"
 #include "foundation/store/dictionary_storage.h"
 #include "foundation/store/stored_xml.h"
 #include "foundation/xml/xml_document.h"
@@ -17,14 +18,19 @@ using namespace TevGis::Topology;
 
 namespace {
 
-std::optional<Data::CDataBox> SystemIdOf(const CEntity& entity) {
+// The definition of an entity's system id, looked up once for a whole list.
+Data::CDataDefinition* SystemIdDefinition() {
+    return Data::CDataConfiguration::GetInstance()->GetDefinition(L"SYSTEMID");
+}
+
+std::optional<Data::CDataBox> SystemIdOf(Data::CDataDefinition* definition, const CEntity& entity) {
     Data::CDataBox value;
-    if (!Data::GetEntityDataById(L"SYSTEMID", &entity, value) || value.IsNull()) return {};
+    if (!Data::GetEntityData(definition, &entity, value) || value.IsNull()) return {};
     return value;
 }
 
-bool IsInSystem(const CSection& section, int systemId) {
-    const std::optional<Data::CDataBox> ownId = SystemIdOf(section);
+bool IsInSystem(Data::CDataDefinition* definition, const CSection& section, int systemId) {
+    const std::optional<Data::CDataBox> ownId = SystemIdOf(definition, section);
     return ownId && ownId->GetShort() == systemId;
 }
 
@@ -68,8 +74,8 @@ bool CNetworkConnector::GetSystems(std::vector<CKestilSystem*>& systems) const {
 }
 
 // A shared node needs a system id like any other, but belongs to the systems of its sections.
-bool CNetworkConnector::BelongsTo(const CNode& node, int systemId) const {
-    const std::optional<Data::CDataBox> ownId = SystemIdOf(node);
+bool CNetworkConnector::BelongsTo(Data::CDataDefinition* definition, const CNode& node, int systemId) const {
+    const std::optional<Data::CDataBox> ownId = SystemIdOf(definition, node);
     if (!ownId) return false;
     if (!node.IsMultiSystem()) return ownId->GetShort() == systemId;
     return std::ranges::any_of(node.GetConnectedSections(), [&](const auto& link) {
@@ -81,14 +87,16 @@ bool CNetworkConnector::BelongsTo(const CNode& node, int systemId) const {
 
 void CNetworkConnector::GetNodes(std::vector<CKestilNode*>& nodes, const CKestilSystem* system) const {
     if (!m_storage) return;
+    Data::CDataDefinition* const definition = SystemIdDefinition();
     for (const auto& [guid, node] : m_storage->GetNodeMap()) {
-        if (!system || BelongsTo(*node, system->getId())) nodes.push_back(node.get());
+        if (!system || BelongsTo(definition, *node, system->getId())) nodes.push_back(node.get());
     }
 }
 
 void CNetworkConnector::GetSections(std::vector<CKestilSection*>& sections, const CKestilSystem* system) const {
     if (!m_storage) return;
+    Data::CDataDefinition* const definition = SystemIdDefinition();
     for (const auto& [guid, section] : m_storage->GetSectionMap()) {
-        if (!system || IsInSystem(*section, system->getId())) sections.push_back(section.get());
+        if (!system || IsInSystem(definition, *section, system->getId())) sections.push_back(section.get());
     }
 }

@@ -9,6 +9,10 @@
 #include "topology/storage/topology_storage.h"
 #include "topology/systems/gis_systems.h"
 
+namespace TevGis::Data {
+class CDataDefinition;
+}
+
 class CNetworkConnector {
 public:
     static CNetworkConnector& GetInstance();
@@ -23,7 +27,8 @@ public:
 
 private:
     bool LoadTopology();
-    bool BelongsTo(const TevGis::Topology::CNode& node, int systemId) const;
+    bool BelongsTo(TevGis::Data::CDataDefinition* systemIdDefinition, const TevGis::Topology::CNode& node,
+                   int systemId) const;
 
     boost::shared_ptr<TevGis::System::CGisSystems> m_systems;
     boost::shared_ptr<TevGis::Topology::CTopologyStorage> m_storage;
