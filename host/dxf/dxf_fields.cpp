@@ -18,6 +18,15 @@ bool Parse(std::string_view text, Number& number, Base... base) {
     return error == std::errc() && last == text.data() + text.size();
 }
 
+// -1 for a character that is no hexadecimal digit.
+int HexDigitValue(char character) {
+    constexpr int kFirstLetter = 10;
+    if (character >= '0' && character <= '9') return character - '0';
+    if (character >= 'a' && character <= 'f') return character - 'a' + kFirstLetter;
+    if (character >= 'A' && character <= 'F') return character - 'A' + kFirstLetter;
+    return -1;
+}
+
 // The point that starts at the group, which is left on its last coordinate.
 AcGePoint3d TakePoint(const DxfGroup*& group, const DxfGroup* end) {
     AcGePoint3d point(group->Real(), 0.0, 0.0);
@@ -66,17 +75,20 @@ AcDbHandle DxfGroup::Pointer() const {
     return AcDbHandle(Word());
 }
 
+// A compressed network is held in some fifty million hexadecimal digits, so each is read by itself.
 std::string DxfGroup::Bytes() const {
-    constexpr int kHexadecimal = 16;
+    constexpr int kDigitBits = 4;
     const std::string_view digits = Word();
-    std::string bytes;
-    bytes.reserve(digits.size() / 2);
-    for (size_t first = 0; first < digits.size(); first += 2) {
-        uint8_t byte = 0;
-        if (first + 1 == digits.size() || !Parse(digits.substr(first, 2), byte, kHexadecimal)) {
-            throw DxfError(line, "pairs of hexadecimal digits were expected for group " + std::to_string(code));
-        }
-        bytes += static_cast<char>(byte);
+    const auto refuse = [this] {
+        throw DxfError(line, "pairs of hexadecimal digits were expected for group " + std::to_string(code));
+    };
+    if (digits.size() % 2 != 0) refuse();
+    std::string bytes(digits.size() / 2, '\0');
+    for (size_t index = 0; index < bytes.size(); ++index) {
+        const int high = HexDigitValue(digits[2 * index]);
+        const int low = HexDigitValue(digits[2 * index + 1]);
+        if (high < 0 || low < 0) refuse();
+        bytes[index] = static_cast<char>(high << kDigitBits | low);
     }
     return bytes;
 }

@@ -47,8 +47,8 @@ std::string Base64Encode(std::string_view bytes) {
 }
 
 std::string Base64Decode(std::string_view base64) {
-    std::string bytes;
-    bytes.reserve(base64.size() * kDigitBits / kByteBits);
+    std::string bytes(base64.size() * kDigitBits / kByteBits, '\0');
+    size_t size = 0;
     uint32_t bits = 0;
     int count = 0;
     for (const unsigned char digit : base64) {
@@ -57,9 +57,10 @@ std::string Base64Decode(std::string_view base64) {
         count += kDigitBits;
         if (count >= kByteBits) {
             count -= kByteBits;
-            bytes += static_cast<char>(bits >> count);
+            bytes[size++] = static_cast<char>(bits >> count);
         }
     }
+    bytes.resize(size);
     return bytes;
 }
 

@@ -231,6 +231,8 @@ TEST_F(DxfFileTest, RefusesABadFileAndStaysAsItWas) {
         {Section("ENTITIES", "0|PUMP|48|1,5|"), "line 8: a number was expected"},
         {Section("ENTITIES", "0|PUMP|5|XY|"), "line 8: a handle was expected"},
         {Section("ENTITIES", "0|PUMP|1001|A|1004|ABC|"), "line 10: pairs of hexadecimal digits"},
+        {Section("ENTITIES", "0|PUMP|1001|A|1004|AB+1|"), "line 10: pairs of hexadecimal digits"},
+        {Section("ENTITIES", "0|PUMP|1001|A|1004|0g|"), "line 10: pairs of hexadecimal digits"},
         {Section("BLOCKS", "0|PUMP|"), "line 6: an entity stands outside a block"},
         {Header("AC1015", "ANSI_932") + Section("ENTITIES", "0|PUMP|8|\x83\x41|"), "line 22: the drawing's code page"},
         {"AC1032", "a DWG file cannot be read; export the drawing as a text DXF"},
