@@ -1,4 +1,4 @@
-// Where the network topology keeps the entity of a GUID, remembered between uses.
+// Where the network topology keeps the node of a GUID, remembered between uses.
 #pragma once
 
 #include <cstdint>
@@ -9,18 +9,19 @@
 
 namespace TevGis::Topology {
 
-// Nodes and sections name each other by GUID and look each other up at every use. The memo answers as that lookup
-// does, and looks again once the network's index of the kind has changed in any way or the GUID is another text: it
-// holds the text it looked up, so a text that changes is a text of other characters in memory.
-template <class Entity>
-class CNetworkMemo {
+class CNode;
+
+// A section names its nodes by GUID and looks them up at every use. The memo answers as that lookup does, and looks
+// again once the network's node index has changed in any way or the GUID is another text: it holds the text it looked
+// up, so a text that changes is a text of other characters in memory.
+class CNetworkNodeMemo {
 public:
-    // Empty when the entity is missing or there is no network topology.
-    const boost::shared_ptr<Entity>& Find(const CString& guid) const;
+    // Empty when the node is missing or there is no network topology.
+    const boost::shared_ptr<CNode>& Find(const CString& guid) const;
 
 private:
     mutable CString m_guid;
-    mutable const boost::shared_ptr<Entity>* m_found = nullptr;
+    mutable const boost::shared_ptr<CNode>* m_found = nullptr;
     mutable uint64_t m_stamp = 0;  // the index's stamp at the lookup; 0 before any
 };
 

@@ -211,8 +211,8 @@ private:
     int m_axisFlag = 0;
     CString m_startNodeGuid;
     CString m_endNodeGuid;
-    CNetworkMemo<CNode> m_startNode;
-    CNetworkMemo<CNode> m_endNode;
+    CNetworkNodeMemo m_startNode;
+    CNetworkNodeMemo m_endNode;
     double m_radius = 0.0;
 };
 

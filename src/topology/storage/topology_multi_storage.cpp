@@ -111,21 +111,12 @@ const SectionPtr& FindNetworkSection(std::wstring_view guid) {
     return network ? network->FindSectionRef(guid) : kNone;
 }
 
-namespace {
-
-const CTopologyStorage::NodeIndex& IndexOf(const CTopologyStorage& network, const CNode* /*kind*/) {
-    return network.GetNodeIndex();
-}
-
-}  // namespace
-
-template <class Entity>
-const boost::shared_ptr<Entity>& CNetworkMemo<Entity>::Find(const CString& guid) const {
-    static const boost::shared_ptr<Entity> kNone;
+const NodePtr& CNetworkNodeMemo::Find(const CString& guid) const {
+    static const NodePtr kNone;
     const auto& network = CTopologyMultiStorage::GetInstance()->GetNetworkStorage();
     if (!network) return kNone;
 
-    const auto& index = IndexOf(*network, static_cast<const Entity*>(nullptr));
+    const CTopologyStorage::NodeIndex& index = network->GetNodeIndex();
     if (m_stamp != index.Stamp() || m_guid.GetString() != guid.GetString()) {
         m_found = &index.FindByGuid(guid);
         m_guid = guid;
@@ -133,8 +124,6 @@ const boost::shared_ptr<Entity>& CNetworkMemo<Entity>::Find(const CString& guid)
     }
     return *m_found;
 }
-
-template class CNetworkMemo<CNode>;
 
 CTopologyStorage& CurrentAuxStorage() {
     return *CTopologyMultiStorage::GetInstance()->GetAuxStorage();
