@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "topology/entities/network_memo.h"
+#include "topology/entities/network_node_memo.h"
 #include "topology/entities/node.h"
 
 class AcGeCurve3d;
