@@ -9,7 +9,6 @@
 namespace {
 
 constexpr int kWestern = 1252;
-constexpr wchar_t kAsciiCount = 0x80;
 
 // Nothing for the start of a longer sequence. A byte that the page leaves unassigned stands for itself.
 std::optional<wchar_t> DecodeByte(iconv_t converter, unsigned char byte) {
@@ -45,12 +44,7 @@ std::optional<CodePage> CodePage::Find(int number) {
     return page;
 }
 
-bool CodePage::Holds(wchar_t character) const {
-    return (character >= 0 && character < kAsciiCount) || m_bytesAboveAscii.contains(character);
-}
-
-char CodePage::Encode(wchar_t character) const {
-    if (character >= 0 && character < kAsciiCount) return static_cast<char>(character);
+char CodePage::EncodeAbove(wchar_t character) const {
     const auto found = m_bytesAboveAscii.find(character);
     return found == m_bytesAboveAscii.end() ? '?' : found->second;
 }

@@ -14,16 +14,22 @@ public:
     // Nothing when the number names no single-byte page that extends ASCII.
     static std::optional<CodePage> Find(int number);
 
-    bool Holds(wchar_t character) const;
-    // A character that the page lacks becomes '?'.
-    char Encode(wchar_t character) const;
+    bool Holds(wchar_t character) const { return IsAscii(character) || m_bytesAboveAscii.contains(character); }
+    // A character that the page lacks becomes '?'. ASCII is answered here, as most text is.
+    char Encode(wchar_t character) const {
+        return IsAscii(character) ? static_cast<char>(character) : EncodeAbove(character);
+    }
     std::string Encode(std::wstring_view text) const;
 
     wchar_t Decode(char byte) const { return m_characters[static_cast<unsigned char>(byte)]; }
     CString Decode(std::string_view bytes) const;
 
 private:
+    static constexpr wchar_t kAsciiCount = 0x80;
+
     CodePage() = default;
+    static bool IsAscii(wchar_t character) { return character >= 0 && character < kAsciiCount; }
+    char EncodeAbove(wchar_t character) const;
 
     std::array<wchar_t, 256> m_characters{};
     std::unordered_map<wchar_t, char> m_bytesAboveAscii;

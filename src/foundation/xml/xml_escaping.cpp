@@ -96,10 +96,7 @@ public:
     ByteView(std::wstring_view text, const CodePage& page) : m_text(text), m_page(page) {}
 
     size_t size() const { return m_text.size(); }
-    char operator[](size_t index) const {
-        const wchar_t character = m_text[index];
-        return IsAscii(character) ? static_cast<char>(character) : m_page.Encode(character);
-    }
+    char operator[](size_t index) const { return m_page.Encode(m_text[index]); }
 
 private:
     std::wstring_view m_text;
