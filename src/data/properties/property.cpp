@@ -67,8 +67,7 @@ int CProperty::ReadXml(const CString& text) {
 
 int CProperty::ReadXml(XmlElement element) {
     static constexpr std::wstring_view kAttributes[] = {L"t", L"v"};
-    std::wstring_view raw[std::size(kAttributes)];
-    element.Raw(kAttributes, raw);
+    const auto raw = element.Raw(kAttributes);
 
     CString buffer;
     m_name = SharedName(XmlElement::DecodeAttribute(raw[0], buffer));

@@ -1,6 +1,7 @@
 // One element of a parsed document, as the readers of stored XML see it: its attributes and its children.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <iterator>
 #include <span>
@@ -39,6 +40,13 @@ public:
     // Several attributes as Raw reads each, in one walk over the tag: a reader of many elements takes all it needs at
     // once. `out` has a place for each name, and at most 32 names are asked for.
     void Raw(std::span<const std::wstring_view> attributes, std::span<std::wstring_view> out) const;
+    template <size_t Count>
+    std::array<std::wstring_view, Count> Raw(const std::wstring_view (&attributes)[Count]) const {
+        static_assert(Count <= 32);
+        std::array<std::wstring_view, Count> out;
+        Raw(attributes, out);
+        return out;
+    }
     // What Attribute and Text make of a raw value.
     static std::wstring_view DecodeAttribute(std::wstring_view raw, CString& buffer);
     static std::wstring_view DecodeText(std::wstring_view raw, CString& buffer);

@@ -201,8 +201,7 @@ int CEntity::ReadElement(const CString& text, std::wstring_view name) {
 
 void CEntity::ReadAttributes(XmlElement element, CGuidPool& guids) {
     static constexpr std::wstring_view kAttributes[] = {L"g", L"h"};
-    std::wstring_view raw[std::size(kAttributes)];
-    element.Raw(kAttributes, raw);
+    const auto raw = element.Raw(kAttributes);
     ReadIdentity(raw[0], raw[1], guids);
 }
 

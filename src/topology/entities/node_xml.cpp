@@ -26,8 +26,7 @@ void CNode::WriteXml(std::wostream& out) const {
 
 void CNode::ReadAttributes(XmlElement element, CGuidPool& guids) {
     static constexpr std::wstring_view kAttributes[] = {L"g", L"h", L"pos", L"nt", L"m", L"cn"};
-    std::wstring_view raw[std::size(kAttributes)];
-    element.Raw(kAttributes, raw);
+    const auto raw = element.Raw(kAttributes);
 
     ReadIdentity(raw[0], raw[1], guids);
     m_position = Data::ReadTaggedValue(raw[2]).GetPoint();

@@ -20,8 +20,7 @@ void CSection::WriteXml(std::wostream& out) const {
 
 void CSection::ReadAttributes(XmlElement element, CGuidPool& guids) {
     static constexpr std::wstring_view kAttributes[] = {L"g", L"h", L"sn", L"en", L"r", L"ax"};
-    std::wstring_view raw[std::size(kAttributes)];
-    element.Raw(kAttributes, raw);
+    const auto raw = element.Raw(kAttributes);
 
     ReadIdentity(raw[0], raw[1], guids);
     m_startNodeGuid = guids.ReadRaw(raw[2]);
