@@ -81,8 +81,9 @@ std::wstring_view XmlElement::DecodeAttribute(std::wstring_view raw, CString& bu
 
 std::wstring_view XmlElement::DecodeText(std::wstring_view raw, CString& buffer) {
     if (!NeedsXmlDecoding(raw)) return raw;
+    // Without references only the quoting is undone.
+    if (raw.find(L'&') == raw.npos) return buffer = UnquoteNonAsciiText(raw);
     // References are decoded twice, as an attribute and as free text; what is stored relies on both.
-    if (raw.find(L'&') == raw.npos) return buffer = DecodeXmlValue(raw);
     return buffer = DecodeXmlValue(UnescapeXmlMarkup(raw));
 }
 
