@@ -103,13 +103,11 @@ void CEntityIndex<Entity>::Remove(Ptr entity) {
     m_stamp = NextStamp();
     m_guidShortcuts.Remove(entity->GetGuid());
     m_byGuid.erase(entity->GetGuid());
-    EnterWaitingKeys();
     RemoveDrawingKeys(*entity);
 }
 
 template <class Entity>
 void CEntityIndex<Entity>::Rebind(Ptr entity, const AcDbObjectId& id) {
-    EnterWaitingKeys();
     RemoveDrawingKeys(*entity);
     entity->SetObjectId(id);
     AddDrawingKeys(entity);
@@ -169,6 +167,7 @@ void CEntityIndex<Entity>::AddDrawingKeys(const Ptr& entity) {
 
 template <class Entity>
 void CEntityIndex<Entity>::RemoveDrawingKeys(const Entity& entity) {
+    EnterWaitingKeys();
     m_byHandle.erase(entity.GetHandle());
     m_byObjectId.erase(entity.GetObjectId());
 }
