@@ -17,8 +17,11 @@ namespace TevGis::Topology {
 template <class Value, auto GuidOf>
 class CGuidTable {
 public:
-    // A default-constructed value when the GUID is missing.
-    Value Find(std::wstring_view guid) const { return m_slots[PlaceOf(guid, HashOf(guid))].value; }
+    // Null when the GUID is missing. The value stays where it is until the table is changed.
+    const Value* Find(std::wstring_view guid) const {
+        const Slot& slot = m_slots[PlaceOf(guid, HashOf(guid))];
+        return slot.IsFree() ? nullptr : &slot.value;
+    }
 
     // The GUID's value, which `make` supplies when there is none yet.
     template <class Make>
@@ -31,6 +34,13 @@ public:
             ++m_count;
         }
         return slot.value;
+    }
+
+    // Room for so many GUIDs in all, so that adding them grows the table at most once.
+    void Reserve(size_t count) {
+        size_t size = m_slots.size();
+        while (size < 2 * count) size *= 2;
+        if (size > m_slots.size()) Resize(size);
     }
 
     void Remove(std::wstring_view guid) {
@@ -71,8 +81,10 @@ private:
         m_slots[place] = std::move(slot);
     }
 
-    void Grow() {
-        for (Slot& slot : std::exchange(m_slots, std::vector<Slot>(2 * m_slots.size()))) {
+    void Grow() { Resize(2 * m_slots.size()); }
+
+    void Resize(size_t size) {
+        for (Slot& slot : std::exchange(m_slots, std::vector<Slot>(size))) {
             if (!slot.IsFree()) Seat(std::move(slot));
         }
     }

@@ -74,7 +74,11 @@ void CEntityIndex<Entity>::AddAll(const std::vector<Ptr>& entities) {
         m_waitingKeys.push_back({entity->GetHandle(), entity->GetObjectId(), entity});
     }
     InsertAll(m_byGuid, guids, &GuidKey::guid);
-    for (const auto& entry : m_byGuid) AddShortcut(&entry);
+    // In the order of their memory, and as in the map the first entity of a GUID wins.
+    m_guidShortcuts.Reserve(m_byGuid.size());
+    for (const GuidKey& key : guids) {
+        m_guidShortcuts.FindOrAdd(key.guid, [&key] { return GuidShortcut{key.guid, key.entity}; });
+    }
 }
 
 template <class Entity>
@@ -127,8 +131,8 @@ void CEntityIndex<Entity>::ResolveObjectIds() {
 template <class Entity>
 auto CEntityIndex<Entity>::FindByGuid(std::wstring_view guid) const -> const Ptr& {
     static const Ptr kMissing;
-    const GuidEntry entry = m_guidShortcuts.Find(guid);
-    return entry ? entry->second : kMissing;
+    const GuidShortcut* shortcut = m_guidShortcuts.Find(guid);
+    return shortcut ? shortcut->entity : kMissing;
 }
 
 template <class Entity>
@@ -155,7 +159,7 @@ uint64_t CEntityIndex<Entity>::NextStamp() {
 
 template <class Entity>
 void CEntityIndex<Entity>::AddShortcut(GuidEntry entry) {
-    m_guidShortcuts.FindOrAdd(entry->first, [entry] { return entry; });
+    m_guidShortcuts.FindOrAdd(entry->first, [entry] { return GuidShortcut{entry->first, entry->second}; });
 }
 
 template <class Entity>

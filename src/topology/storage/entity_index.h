@@ -39,7 +39,7 @@ public:
     // Binds every entity to the working database anew by its handle text.
     void ResolveObjectIds();
 
-    // An empty pointer when the key is missing.
+    // An empty pointer when the key is missing. A GUID's reference is good until the index changes.
     const Ptr& FindByGuid(std::wstring_view guid) const;
     const Ptr& FindByHandle(std::wstring_view handle) const;
     const Ptr& FindByObjectId(const AcDbObjectId& id) const;
@@ -55,6 +55,13 @@ public:
     uint64_t Stamp() const { return m_stamp; }
 
 private:
+    // The key and the entity of an entry of the GUID map, so that a lookup need not visit the entry.
+    struct GuidShortcut {
+        CString guid;
+        Ptr entity;
+
+        std::wstring_view Guid() const { return guid.View(); }
+    };
     using GuidEntry = const typename TextMap::value_type*;
 
     static uint64_t NextStamp();
@@ -77,7 +84,7 @@ private:
     mutable TextMap m_byHandle;
     TextMap m_byGuid;
     // Nodes and sections look each other up at every use; the map is for their order.
-    CGuidTable<GuidEntry, &TextMap::value_type::first> m_guidShortcuts;
+    CGuidTable<GuidShortcut, &GuidShortcut::Guid> m_guidShortcuts;
     uint64_t m_stamp = NextStamp();
 };
 
