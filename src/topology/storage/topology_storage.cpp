@@ -1,6 +1,11 @@
 // A storage's life, its entities and the index of their positions.
 #include "topology/storage/topology_storage.h"
 
+#include <algorithm>
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include <boost/smart_ptr/make_shared_object.hpp>
 
 #include "foundation/store/shared_lookup.h"
@@ -53,7 +58,17 @@ void CTopologyStorage::AddNode(const NodePtr& node) {
 void CTopologyStorage::AddAll(const std::vector<NodePtr>& nodes, const std::vector<SectionPtr>& sections) {
     m_nodes.AddAll(nodes);
     m_sections.AddAll(sections);
-    for (const NodePtr& node : nodes) AddPositionKey(node->GetNodeType(), node->GetPosition());
+    // Sorted, the positions of a whole network enter their sets at the end, without a search each.
+    std::vector<std::pair<PositionSet*, CCoordinateKey>> keys;
+    keys.reserve(nodes.size());
+    for (const NodePtr& node : nodes) {
+        if (const auto positions = GetPositionIndex(node->GetNodeType()))
+            keys.emplace_back(positions.get(), node->GetPosition());
+    }
+    std::ranges::sort(keys, [](const auto& left, const auto& right) {
+        return left.first != right.first ? std::less<>()(left.first, right.first) : coorLT()(left.second, right.second);
+    });
+    for (const auto& [positions, key] : keys) positions->emplace_hint(positions->end(), key);
 }
 
 void CTopologyStorage::RemoveNode(const NodePtr& node) {

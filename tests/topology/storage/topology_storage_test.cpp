@@ -151,6 +151,28 @@ TEST_F(TopologyStorageTest, TellsWhetherAPlanPositionIsFree) {
     }
 }
 
+TEST_F(TopologyStorageTest, AReadNetworkIndexesThePositionsOfEachTypeOfNode) {
+    const struct {
+        int nodeType;
+        double x, y;
+    } read[] = {{NodeType::kPlain, 9.0, 1.0},        {NodeType::kElevationPoint, 3.0, 3.0},
+                {NodeType::kPassThrough, -4.0, 7.5}, {NodeType::kPlain, 9.0, 1.0},
+                {NodeType::kPlain, 60.0, -2.0},      {NodeType::kElevationPoint, -8.0, 0.25}};
+    CString text = L"<tpl><ns>";
+    for (const auto& [nodeType, x, y] : read) {
+        text += FormatText(LR"(<n g="%s" h="%s" pos="5009%g=C2=89%g=C2=890" nt="%d"/>)", CreateGuidString(),
+                           NewHandle(), x, y, nodeType);
+    }
+    ASSERT_EQ(storage.ParseXml(text + L"</ns></tpl>"), 1);
+
+    for (const auto& [nodeType, x, y] : read) {
+        const bool network = nodeType != NodeType::kElevationPoint;
+        EXPECT_EQ(storage.IsNodePositionFree(NodeType::kNetwork, {x, y, 0.0}), !network) << x;
+        EXPECT_EQ(storage.IsNodePositionFree(NodeType::kElevationPoint, {x, y, 0.0}), network) << x;
+    }
+    EXPECT_TRUE(storage.IsNodePositionFree(NodeType::kNetwork, {9.0, -1.0, 0.0}));
+}
+
 TEST_F(TopologyStorageTest, ACopySharesTheEntitiesButNotTheIndexes) {
     AddNode(L"A", {1, 1, 0});
     storage = Network();
