@@ -26,15 +26,20 @@ uint64_t RankOf(const AcDbObjectId& id) {
 
 // Keys that arrive in order are appended without a search, and the entries then lie in memory as they are walked.
 // The order is only a guess: the map corrects a wrong one. Entities of one key keep their sequence, so the first wins.
+// At the entries' last use their keys and entities are moved, which spares a visit to each entity in random order.
 template <class Map, class Entry, class KeyOf>
-void InsertAll(Map& map, std::vector<Entry>& entries, KeyOf keyOf) {
+void InsertAll(Map& map, std::vector<Entry>& entries, KeyOf keyOf, bool lastUse) {
     std::vector<std::pair<uint64_t, size_t>> order;
     order.reserve(entries.size());
     for (const Entry& entry : entries) order.emplace_back(RankOf(std::invoke(keyOf, entry)), order.size());
     std::sort(order.begin(), order.end());
     for (const auto& [rank, index] : order) {
         Entry& entry = entries[index];
-        map.emplace_hint(map.end(), std::invoke(keyOf, entry), entry.entity);
+        if (lastUse) {
+            map.emplace_hint(map.end(), std::move(std::invoke(keyOf, entry)), std::move(entry.entity));
+        } else {
+            map.emplace_hint(map.end(), std::invoke(keyOf, entry), entry.entity);
+        }
     }
 }
 
@@ -64,7 +69,7 @@ void CEntityIndex<Entity>::AddAll(const std::vector<Ptr>& entities) {
     m_stamp = NextStamp();
     struct GuidKey {
         CString guid;
-        const Ptr& entity;
+        Ptr entity;
     };
     std::vector<GuidKey> guids;
     guids.reserve(entities.size());
@@ -73,19 +78,19 @@ void CEntityIndex<Entity>::AddAll(const std::vector<Ptr>& entities) {
         guids.push_back({entity->GetGuid(), entity});
         m_waitingKeys.push_back({entity->GetHandle(), entity->GetObjectId(), entity});
     }
-    InsertAll(m_byGuid, guids, &GuidKey::guid);
     // In the order of their memory, and as in the map the first entity of a GUID wins.
-    m_guidShortcuts.Reserve(m_byGuid.size());
+    m_guidShortcuts.Reserve(m_byGuid.size() + guids.size());
     for (const GuidKey& key : guids) {
         m_guidShortcuts.FindOrAdd(key.guid, [&key] { return GuidShortcut{key.guid, key.entity}; });
     }
+    InsertAll(m_byGuid, guids, &GuidKey::guid, true);
 }
 
 template <class Entity>
 void CEntityIndex<Entity>::EnterWaitingKeys() const {
     if (m_waitingKeys.empty()) return;
-    InsertAll(m_byHandle, m_waitingKeys, &DrawingKeys::handle);
-    InsertAll(m_byObjectId, m_waitingKeys, &DrawingKeys::objectId);
+    InsertAll(m_byHandle, m_waitingKeys, &DrawingKeys::handle, false);
+    InsertAll(m_byObjectId, m_waitingKeys, &DrawingKeys::objectId, true);
     m_waitingKeys.clear();
     m_waitingKeys.shrink_to_fit();
 }
