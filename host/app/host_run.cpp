@@ -21,7 +21,11 @@ namespace {
 class StandardOutput {
 public:
     StandardOutput() {
-        SetPrintListener([this](std::wstring_view text) { Write(ToUtf8(text)); });
+        SetPrintListener([this](std::wstring_view text) {
+            m_bytes.clear();
+            AppendUtf8(m_bytes, text);
+            Write(m_bytes);
+        });
     }
     StandardOutput(const StandardOutput&) = delete;
     StandardOutput& operator=(const StandardOutput&) = delete;
@@ -43,6 +47,7 @@ private:
 
     bool m_hasBegun = false;
     bool m_inLine = false;
+    std::string m_bytes;  // one print at a time, in a buffer that is kept
 };
 
 class HostRun {

@@ -51,21 +51,53 @@ wchar_t* CopyAsciiBlocks(std::string_view& bytes, wchar_t* out) {
     return out;
 }
 
+// Narrows the ASCII at the front in blocks, as above.
+char* NarrowAsciiBlocks(std::wstring_view& text, char* out) {
+    constexpr size_t kBlock = 16;
+    for (; text.size() >= kBlock; text.remove_prefix(kBlock), out += kBlock) {
+        uint32_t bits = 0;
+        for (size_t i = 0; i < kBlock; ++i) bits |= static_cast<uint32_t>(text[i]);
+        if (bits >= 0x80) break;
+        for (size_t i = 0; i < kBlock; ++i) out[i] = static_cast<char>(text[i]);
+    }
+    return out;
+}
+
+// A character in UTF-8.
+char* WriteUtf8(wchar_t character, char* out) {
+    const char32_t code = Valid(character);
+    int continuations = 3;
+    while (code < kFirstWithContinuations[continuations]) --continuations;
+    const unsigned marker = continuations == 0 ? 0 : 0xFF80 >> continuations;
+    *out++ = static_cast<char>(marker | code >> 6 * continuations);
+    while (continuations-- > 0) *out++ = static_cast<char>(0x80 | (code >> 6 * continuations & 0x3F));
+    return out;
+}
+
 }  // namespace
 
 std::string ToUtf8(std::wstring_view text) {
-    const auto firstWide = std::ranges::find_if(text, [](char32_t code) { return code >= kFirstWithContinuations[1]; });
-    std::string bytes(text.begin(), firstWide);
-    bytes.reserve(text.size());
-    for (const wchar_t character : std::wstring_view(firstWide, text.end())) {
-        const char32_t code = Valid(character);
-        int continuations = 3;
-        while (code < kFirstWithContinuations[continuations]) --continuations;
-        const unsigned marker = continuations == 0 ? 0 : 0xFF80 >> continuations;
-        bytes += static_cast<char>(marker | code >> 6 * continuations);
-        while (continuations-- > 0) bytes += static_cast<char>(0x80 | (code >> 6 * continuations & 0x3F));
-    }
+    std::string bytes;
+    AppendUtf8(bytes, text);
     return bytes;
+}
+
+void AppendUtf8(std::string& bytes, std::wstring_view text) {
+    constexpr size_t kLongestCharacter = 4;
+    size_t used = bytes.size();
+    bytes.resize(used + text.size());  // room for ASCII; a wider character makes more
+    for (;;) {
+        used = NarrowAsciiBlocks(text, bytes.data() + used) - bytes.data();
+        for (; !text.empty() && static_cast<char32_t>(text.front()) < kFirstWithContinuations[1]; text.remove_prefix(1))
+            bytes[used++] = static_cast<char>(text.front());
+        if (text.empty()) break;
+        const wchar_t character = text.front();
+        text.remove_prefix(1);
+        const size_t needed = used + kLongestCharacter + text.size();
+        if (needed > bytes.size()) bytes.resize(std::max(needed, bytes.size() + bytes.size() / 2));
+        used = WriteUtf8(character, bytes.data() + used) - bytes.data();
+    }
+    bytes.resize(used);
 }
 
 CString FromUtf8(std::string_view bytes) {

@@ -8,6 +8,8 @@
 
 // What is not a character, in either direction, becomes U+FFFD.
 std::string ToUtf8(std::wstring_view text);
+// The same, appended to what the bytes hold.
+void AppendUtf8(std::string& bytes, std::wstring_view text);
 CString FromUtf8(std::string_view bytes);
 
 // Grows the text by no more characters than there are bytes, so one GetBuffer can make room for many pieces.

@@ -118,6 +118,20 @@ TEST(Unicode, RoundTripsAndReplacesWhatIsBroken) {
     EXPECT_EQ(FromUtf8("\xC0\x80-\xFF-\xE2\x80"), L"\uFFFD-\uFFFD-\uFFFD");
 }
 
+TEST(Unicode, AppendsATextAsItsCharactersOneByOne) {
+    // Wider characters at every place of a block, in runs that outgrow the room kept for plain text.
+    for (const size_t spacing : {1, 2, 7, 16, 17, 40}) {
+        std::wstring text;
+        for (size_t index = 0; index < 200; ++index)
+            text += index % spacing ? L'a' + index % 26 : L"é‰\U0001F6B0"[index % 3];
+        std::string oneByOne = "kept ";
+        for (const wchar_t character : text) oneByOne += ToUtf8(std::wstring(1, character));
+        std::string appended = "kept ";
+        AppendUtf8(appended, text);
+        EXPECT_EQ(appended, oneByOne) << spacing;
+    }
+}
+
 TEST(CodePage, IsWesternUntilAnotherSingleBytePageIsSet) {
     EXPECT_EQ(AnsiCodePage().Encode(L"‰éč"), "\x89\xE9?");
     EXPECT_TRUE(AnsiCodePage().Holds(L'\u0081'));
