@@ -40,12 +40,12 @@ CString SharedName(std::wstring_view name) {
 }
 
 // Most long values of a network are the same few catalog references, so a text that was read lately is shared too.
-const CString& SharedText(const CString& text) {
+const CString& SharedText(std::wstring_view text) {
     constexpr size_t kRecentTexts = 1024;
     static std::array<CString, kRecentTexts> recent;
 
     CString& shared = recent[RecentPlace(text, kRecentTexts)];
-    if (shared != text) shared = text;
+    if (shared != text) shared = CString(text);
     return shared;
 }
 
@@ -71,8 +71,7 @@ int CProperty::ReadXml(XmlElement element) {
 
     CString buffer;
     m_name = SharedName(XmlElement::DecodeAttribute(raw[0], buffer));
-    m_value = ReadTaggedValue(raw[1]);
-    if (m_value.HasValue() && m_value.GetType() == kTextKind) m_value.SetString(SharedText(m_value.GetString()));
+    m_value = ReadTaggedValue(raw[1], SharedText);
     return element ? 1 : 0;
 }
 

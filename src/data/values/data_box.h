@@ -100,6 +100,8 @@ public:
     CString PointToTaggedString() const;
     // Never throws: what cannot be read leaves a null box.
     void FromTaggedString(std::wstring_view text);
+    // The same, but a text value is the one that `share` answers for it, so that equal texts may share one.
+    void FromTaggedString(std::wstring_view text, const CString& (*share)(std::wstring_view));
 
 private:
     // What few boxes need. A large network holds over a million boxes, so it stays out of line until it is used.

@@ -15,6 +15,13 @@ CDataBox ReadTaggedValue(std::wstring_view raw) {
     return value;
 }
 
+CDataBox ReadTaggedValue(std::wstring_view raw, const CString& (*share)(std::wstring_view)) {
+    CString buffer;
+    CDataBox value;
+    value.FromTaggedString(XmlElement::DecodeText(raw, buffer), share);
+    return value;
+}
+
 CString EncodeTaggedValue(const CDataBox& value) {
     return EncodeXmlValue(value.ToTaggedString());
 }

@@ -27,6 +27,18 @@ constexpr int kPlainPointTag = 8005;
 enum ColorDigit { kRgbDigit, kIndexDigit, kByLayerDigit, kByBlockDigit, kByPenDigit };
 constexpr size_t kColorArgumentStart = 2;
 
+// As _wtoi reads the first four characters, without its detour for the four plain digits that nearly every tag is.
+int TagOf(std::wstring_view text) {
+    constexpr int kDecimal = 10;
+    if (text.size() < kTagLength) return _wtoi(text);
+    int tag = 0;
+    for (const wchar_t digit : text.substr(0, kTagLength)) {
+        if (digit < L'0' || digit > L'9') return _wtoi(text.substr(0, kTagLength));
+        tag = tag * kDecimal + (digit - L'0');
+    }
+    return tag;
+}
+
 std::wstring_view From(std::wstring_view text, size_t start) {
     return text.substr(std::min(start, text.size()));
 }
@@ -139,11 +151,18 @@ CString CDataBox::PointToTaggedString() const {
     return text;
 }
 
+void CDataBox::FromTaggedString(std::wstring_view text, const CString& (*share)(std::wstring_view)) {
+    if (TagOf(text) != kTextKind) return FromTaggedString(text);
+    const CString& shared = share(From(text, kTagLength));  // before the view may lose what it points into
+    SetNull();
+    SetString(shared);
+}
+
 void CDataBox::FromTaggedString(std::wstring_view text) {
     // The view may point into this box's own text.
     const CString keptText = m_text;
     SetNull();
-    const int tag = _wtoi(text.substr(0, kTagLength));
+    const int tag = TagOf(text);
     const std::wstring_view value = From(text, kTagLength);
     switch (tag) {
     case kRealKind: SetDouble(ParseLocaleDouble(value)); break;

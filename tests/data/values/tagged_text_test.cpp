@@ -61,8 +61,23 @@ TEST(TaggedText, ReadsLooseFormsAndLeavesOutWhatIsUnreadable) {
         {L"50289:1", L"50282:"},
         {L"7001", L"0"},
         {L"7001x®", L"0"},
+        {L" 5005a", L"0"},
+        {L"+5005", L"0"},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(Read(text).ToTaggedString(), expected) << text;
+}
+
+TEST(TaggedText, ATextValueCanBeOneThatIsShared) {
+    static const CString kShared = L"catalog item";
+    const auto share = [](std::wstring_view text) -> const CString& {
+        static CString other;
+        return text == kShared ? kShared : other = CString(text);
+    };
+    EXPECT_EQ(ReadTaggedValue(L"5005catalog item", share).GetString().GetString(), kShared.GetString());
+    EXPECT_EQ(ReadTaggedValue(L"5005another", share).GetString(), L"another");
+    EXPECT_EQ(ReadTaggedValue(L"5005", share).ToTaggedString(), L"5005");
+    EXPECT_EQ(ReadTaggedValue(L"5001    2.50000000", share).GetDouble(), 2.5);
+    EXPECT_TRUE(ReadTaggedValue(L"500", share).IsNull());
 }
 
 TEST(TaggedText, AListOfBoxesTakesTheValueOfItsFirst) {
