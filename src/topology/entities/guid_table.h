@@ -64,6 +64,11 @@ private:
 
     static constexpr size_t kFirstSize = 8;
 
+    // Most lookups bring the very text that the table holds, which then needs no comparison.
+    static bool IsSameText(std::wstring_view held, std::wstring_view guid) {
+        return (held.data() == guid.data() && held.size() == guid.size()) || held == guid;
+    }
+
     static size_t HashOf(std::wstring_view guid) { return std::max<size_t>(std::hash<CString>()(guid), 1); }
     size_t Wrap(size_t place) const { return place & (m_slots.size() - 1); }
 
@@ -71,7 +76,7 @@ private:
     size_t PlaceOf(std::wstring_view guid, size_t hash) const {
         for (size_t place = Wrap(hash);; place = Wrap(place + 1)) {
             const Slot& slot = m_slots[place];
-            if (slot.IsFree() || (slot.hash == hash && std::invoke(GuidOf, slot.value) == guid)) return place;
+            if (slot.IsFree() || (slot.hash == hash && IsSameText(std::invoke(GuidOf, slot.value), guid))) return place;
         }
     }
 
