@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <boost/container/small_vector.hpp>
 #include <boost/make_shared.hpp>
 
 #include "foundation/store/sorted_entries.h"
@@ -72,15 +73,17 @@ int CProperties::ReadXml(const CString& text) {
 }
 
 int CProperties::ReadXml(XmlElement element) {
-    size_t count = 0;
-    for ([[maybe_unused]] const XmlElement child : element.Children(L"p")) ++count;
-    if (count == 0) return element ? 1 : 0;
+    // The children are found once; a set seldom holds more than a few dozen.
+    constexpr size_t kUsualCount = 32;
+    boost::container::small_vector<XmlElement, kUsualCount> children;
+    for (const XmlElement child : element.Children(L"p")) children.push_back(child);
+    if (children.empty()) return element ? 1 : 0;
 
     // The properties lie in one block, which lives as long as any of them is held.
-    const auto block = boost::make_shared_noinit<CProperty[]>(count);
-    m_map.reserve(m_map.size() + count);
+    const auto block = boost::make_shared_noinit<CProperty[]>(children.size());
+    m_map.reserve(m_map.size() + children.size());
     CProperty* property = block.get();
-    for (const XmlElement child : element.Children(L"p")) {
+    for (const XmlElement child : children) {
         property->ReadXml(child);
         m_map.emplace_back(property->GetName(), boost::shared_ptr<CProperty>(block, property));
         ++property;
