@@ -98,10 +98,9 @@ public:
     CString ToTaggedString() const;
     // The same for a point, always in the data configuration's point format; "0" for anything else.
     CString PointToTaggedString() const;
-    // Never throws: what cannot be read leaves a null box.
-    void FromTaggedString(std::wstring_view text);
-    // The same, but a text value is the one that `share` answers for it, so that equal texts may share one.
-    void FromTaggedString(std::wstring_view text, const CString& (*share)(std::wstring_view));
+    // Never throws: what cannot be read leaves a null box. With `share`, a text value is the one that it answers for
+    // the text, so that equal texts may share one.
+    void FromTaggedString(std::wstring_view text, const CString& (*share)(std::wstring_view) = nullptr);
 
 private:
     // What few boxes need. A large network holds over a million boxes, so it stays out of line until it is used.

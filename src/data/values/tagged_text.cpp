@@ -152,13 +152,6 @@ CString CDataBox::PointToTaggedString() const {
 }
 
 void CDataBox::FromTaggedString(std::wstring_view text, const CString& (*share)(std::wstring_view)) {
-    if (TagOf(text) != kTextKind) return FromTaggedString(text);
-    const CString& shared = share(From(text, kTagLength));  // before the view may lose what it points into
-    SetNull();
-    SetString(shared);
-}
-
-void CDataBox::FromTaggedString(std::wstring_view text) {
     // The view may point into this box's own text.
     const CString keptText = m_text;
     SetNull();
@@ -170,7 +163,7 @@ void CDataBox::FromTaggedString(std::wstring_view text) {
     case kShortKind: SetShort(_wtoi(value)); break;
     case kLongKind: SetLong(_wtoi(value)); break;
     case kInt64Kind: SetInt64(_wtoi64(value)); break;
-    case kTextKind: SetString(value); break;
+    case kTextKind: SetString(share ? share(value) : CString(value)); break;
     case kPointKind:
     case kPlainPointTag:
         if (const auto point = ReadPoint(value, tag == kPointKind ? ParseLocaleDouble : _wtof)) SetPoint(*point);
