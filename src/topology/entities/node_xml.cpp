@@ -1,5 +1,6 @@
 // A node as an "n" element.
-#include <boost/smart_ptr/make_shared_object.hpp>
+#include <boost/container/small_vector.hpp>
+#include <boost/smart_ptr/make_shared.hpp>
 
 #include "data/values/tagged_attribute.h"
 #include "foundation/store/sorted_entries.h"
@@ -43,9 +44,18 @@ void CNode::ReadChildren(XmlElement element, CGuidPool& guids) {
     // The sections count only behind the properties.
     const XmlElement properties = element.Child(L"ps");
     const XmlElement sections = properties ? properties.NextSibling(L"css") : element.Child(L"css");
-    for (const XmlElement section : sections.Children(L"cs")) {
-        const CString guid = guids.Read(section, L"g");
-        m_connectedSections.emplace_back(guid, boost::make_shared<CConnectedSection>(guid));
+    constexpr size_t kUsualCount = 8;
+    boost::container::small_vector<CString, kUsualCount> read;
+    for (const XmlElement section : sections.Children(L"cs")) read.push_back(guids.Read(section, L"g"));
+    if (read.empty()) return;
+
+    // The references lie in one block, which lives as long as any of them is held.
+    const auto block = boost::make_shared_noinit<CConnectedSection[]>(read.size());
+    m_connectedSections.reserve(m_connectedSections.size() + read.size());
+    CConnectedSection* link = block.get();
+    for (const CString& guid : read) {
+        link->SetSectionGuid(guid);
+        m_connectedSections.emplace_back(guid, boost::shared_ptr<CConnectedSection>(block, link++));
     }
     SortKeepingFirst(m_connectedSections);
 }
