@@ -126,7 +126,20 @@ CString DecodeXmlValue(std::wstring_view text) {
 }
 
 bool NeedsXmlDecoding(std::wstring_view text) {
-    return std::ranges::any_of(text, [](wchar_t character) { return character == L'&' || IsQuoted(character); });
+    // A reference, or a quoted group or character as IsQuoted tells, found in blocks whose characters are tested
+    // without a branch each, which the compiler turns into vector code.
+    const auto needs = [](wchar_t character) {
+        const auto code = static_cast<uint32_t>(character);
+        return static_cast<unsigned>(code == L'&') | static_cast<unsigned>(code == L'=') |
+               static_cast<unsigned>(code >= 0x80);
+    };
+    constexpr size_t kBlock = 16;
+    for (; text.size() >= kBlock; text.remove_prefix(kBlock)) {
+        unsigned any = 0;
+        for (size_t i = 0; i < kBlock; ++i) any |= needs(text[i]);
+        if (any) return true;
+    }
+    return std::ranges::any_of(text, needs);
 }
 
 CString EscapeXmlAttribute(std::wstring_view text) {

@@ -42,6 +42,18 @@ TEST(XmlEscaping, DecodesWhatOtherWritersLeft) {
     }
 }
 
+TEST(XmlEscaping, TellsWhatNeedsDecodingWhereverItStands) {
+    EXPECT_FALSE(NeedsXmlDecoding(L""));
+    EXPECT_FALSE(NeedsXmlDecoding(std::wstring(40, L'x') + L"<>'\"~\x7F"));
+    for (const size_t place : {0, 1, 15, 16, 17, 31, 32, 40}) {
+        for (const wchar_t character : {L'&', L'=', L'\x80', L'\u4E2D', static_cast<wchar_t>(-1)}) {
+            std::wstring text(41, L'x');
+            text[place] = character;
+            EXPECT_TRUE(NeedsXmlDecoding(text)) << place << ' ' << static_cast<int>(character);
+        }
+    }
+}
+
 TEST(XmlEscaping, FollowsTheAnsiCodePage) {
     ASSERT_TRUE(SetAnsiCodePage(1250));
     EXPECT_EQ(EncodeXmlValue(L"\u010D"), L"=C3=A8");
