@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 namespace {
 
@@ -55,10 +56,15 @@ wchar_t* CopyAsciiBlocks(std::string_view& bytes, wchar_t* out) {
 char* NarrowAsciiBlocks(std::wstring_view& text, char* out) {
     constexpr size_t kBlock = 16;
     for (; text.size() >= kBlock; text.remove_prefix(kBlock), out += kBlock) {
+        // Narrowed between arrays of their own, which nothing else can reach, so no overlap needs to be ruled out.
+        uint32_t block[kBlock];
+        std::memcpy(block, text.data(), sizeof block);
         uint32_t bits = 0;
-        for (size_t i = 0; i < kBlock; ++i) bits |= static_cast<uint32_t>(text[i]);
+        for (const uint32_t code : block) bits |= code;
         if (bits >= 0x80) break;
-        for (size_t i = 0; i < kBlock; ++i) out[i] = static_cast<char>(text[i]);
+        char narrow[kBlock];
+        for (size_t i = 0; i < kBlock; ++i) narrow[i] = static_cast<char>(block[i]);
+        std::memcpy(out, narrow, kBlock);
     }
     return out;
 }
