@@ -2,7 +2,10 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <string_view>
 #include <utility>
@@ -69,7 +72,32 @@ private:
         return (held.data() == guid.data() && held.size() == guid.size()) || held == guid;
     }
 
-    static size_t HashOf(std::wstring_view guid) { return std::max<size_t>(std::hash<CString>()(guid), 1); }
+    // Eight bytes at a time with a multiply each, then mixed so that the low bits, which pick the slot, depend on all.
+    // A GUID is long, and a general hash spends more on it than the rest of the lookup.
+    static size_t HashOf(std::wstring_view guid) {
+        constexpr uint64_t kStep = 0x9E3779B97F4A7C15;
+        constexpr uint64_t kMix1 = 0xFF51AFD7ED558CCD;
+        constexpr uint64_t kMix2 = 0xC4CEB9FE1A85EC53;
+        constexpr size_t kWord = sizeof(uint64_t);
+        static_assert(sizeof(wchar_t) == sizeof(uint32_t), "a text is whole words and at most one character more");
+        const auto* bytes = reinterpret_cast<const unsigned char*>(guid.data());
+        const size_t size = guid.size() * sizeof(wchar_t);
+        uint64_t hash = size;
+        size_t at = 0;
+        for (; at + kWord <= size; at += kWord) {
+            uint64_t word;
+            std::memcpy(&word, bytes + at, kWord);
+            hash = std::rotl((hash ^ word) * kStep, 31);
+        }
+        if (at < size) {  // one character is left
+            uint32_t last;
+            std::memcpy(&last, bytes + at, sizeof last);
+            hash = std::rotl((hash ^ last) * kStep, 31);
+        }
+        hash = (hash ^ hash >> 33) * kMix1;
+        hash = (hash ^ hash >> 33) * kMix2;
+        return std::max<size_t>(hash ^ hash >> 33, 1);
+    }
     size_t Wrap(size_t place) const { return place & (m_slots.size() - 1); }
 
     // The slot that holds the GUID, or the free one where it belongs.
