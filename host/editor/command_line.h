@@ -10,13 +10,12 @@
 // Answers RTNORM.
 int acutPrint(std::wstring_view text);
 
+// Formats into a buffer that is kept from one print to the next. Answers RTNORM.
+int PrintFormatted(std::wstring_view format, std::initializer_list<FormatArgument> arguments);
+
 template <class... Arguments>
 int acutPrintf(std::wstring_view format, const Arguments&... arguments) {
-    constexpr size_t kUsualLine = 160;
-    CString text;
-    text.GetBuffer(kUsualLine);
-    AppendFormat(text, format, arguments...);
-    return acutPrint(text);
+    return PrintFormatted(format, {FormatArgument(arguments)...});
 }
 
 // Sends printed text to the listener from now on. Without one the text is kept until it is taken.

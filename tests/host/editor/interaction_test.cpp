@@ -1,5 +1,6 @@
 #include "host/database/entities/block_reference.h"
 #include "host/database/entities/point.h"
+#include "host/editor/command_line.h"
 #include "host/editor/graphics.h"
 #include "host/editor/input.h"
 #include "host/editor/selection.h"
@@ -28,6 +29,28 @@ TEST_F(EditorInteraction, ANestedPickLeadsFromTheInnermostBlockToTheWorld) {
     EXPECT_THAT(toWorld * CEntityPtr<AcDbPoint>(picked, AcDb::kForRead)->position(), IsAt(100, 6));
     ASSERT_TRUE(containers);
     EXPECT_EQ(CEntityPtr<AcDbEntity>(containers->resval.rlname, AcDb::kForRead).Get(), inner);
+}
+
+TEST_F(EditorInteraction, APrintWhilePrintingKeepsBothTexts) {
+    std::vector<std::wstring> heard;
+    SetPrintListener([&heard](std::wstring_view text) {
+        if (!heard.empty()) {
+            heard.emplace_back(text);
+            return;
+        }
+        heard.emplace_back();
+        acutPrintf(L"inner %d", 2);
+        heard.front() = text;  // read after the inner print
+    });
+    acutPrintf(L"outer %s and a line longer than the %d characters that a print usually needs: %s", L"one", 160,
+               std::wstring(200, L'x'));
+    acutPrintf(L"after %d", 3);
+    SetPrintListener({});
+    ASSERT_EQ(heard.size(), 3u);
+    EXPECT_EQ(heard[0], L"outer one and a line longer than the 160 characters that a print usually needs: " +
+                            std::wstring(200, L'x'));
+    EXPECT_EQ(heard[1], L"inner 2");
+    EXPECT_EQ(heard[2], L"after 3");
 }
 
 TEST_F(EditorInteraction, InputOptionsHoldForOneQuestion) {
