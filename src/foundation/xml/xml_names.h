@@ -12,11 +12,15 @@ class XmlDelimiters {
 public:
     explicit constexpr XmlDelimiters(std::string_view characters) {
         m_members[0] = true;
-        for (const char character : characters) m_members[character] = true;
+        for (const char character : characters) {
+            m_members[character] = true;
+            m_highest = std::max(m_highest, static_cast<size_t>(character));
+        }
     }
 
+    // Letters lie above every delimiter, so most characters are told by one comparison.
     constexpr bool Contains(wchar_t character) const {
-        return static_cast<size_t>(character) < m_members.size() && m_members[character];
+        return static_cast<size_t>(character) <= m_highest && m_members[character];
     }
 
     const wchar_t* FindIn(const wchar_t* text) const {
@@ -26,6 +30,7 @@ public:
 
 private:
     std::array<bool, 128> m_members{};
+    size_t m_highest = 0;
 };
 
 constexpr bool IsXmlSpace(wchar_t character) {
