@@ -126,12 +126,10 @@ CString DecodeXmlValue(std::wstring_view text) {
 }
 
 bool NeedsXmlDecoding(std::wstring_view text) {
-    // A reference, or a quoted group or character as IsQuoted tells, found in blocks whose characters are tested
-    // without a branch each, which the compiler turns into vector code.
+    // A reference or what IsQuoted tells, found in blocks whose characters are tested without a branch each, which
+    // the compiler turns into vector code.
     const auto needs = [](wchar_t character) {
-        const auto code = static_cast<uint32_t>(character);
-        return static_cast<unsigned>(code == L'&') | static_cast<unsigned>(code == L'=') |
-               static_cast<unsigned>(code >= 0x80);
+        return static_cast<unsigned>(character == L'&') | static_cast<unsigned>(IsQuoted(character));
     };
     constexpr size_t kBlock = 16;
     for (; text.size() >= kBlock; text.remove_prefix(kBlock)) {
