@@ -8,13 +8,6 @@ CDataBox ReadTaggedAttribute(XmlElement element, std::wstring_view name) {
     return ReadTaggedValue(element.Raw(name));
 }
 
-CDataBox ReadTaggedValue(std::wstring_view raw) {
-    CString buffer;
-    CDataBox value;
-    value.FromTaggedString(XmlElement::DecodeText(raw, buffer));
-    return value;
-}
-
 CDataBox ReadTaggedValue(std::wstring_view raw, const CString& (*share)(std::wstring_view)) {
     CString buffer;
     CDataBox value;

@@ -10,10 +10,8 @@ namespace TevGis::Data {
 
 // The element's attribute as a value; null when it is absent or unreadable.
 CDataBox ReadTaggedAttribute(XmlElement element, std::wstring_view name);
-// The same of an attribute's raw value, as XmlElement::Raw finds it.
-CDataBox ReadTaggedValue(std::wstring_view raw);
-// The same, with a text value that `share` answers.
-CDataBox ReadTaggedValue(std::wstring_view raw, const CString& (*share)(std::wstring_view));
+// The same of an attribute's raw value, as XmlElement::Raw finds it; with `share`, a text value is the one it answers.
+CDataBox ReadTaggedValue(std::wstring_view raw, const CString& (*share)(std::wstring_view) = nullptr);
 
 // The text to write between an attribute's quotes.
 CString EncodeTaggedValue(const CDataBox& value);
