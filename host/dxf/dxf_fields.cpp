@@ -1,6 +1,7 @@
 #include "host/dxf/dxf_fields.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 
@@ -18,13 +19,20 @@ bool Parse(std::string_view text, Number& number, Base... base) {
     return error == std::errc() && last == text.data() + text.size();
 }
 
-// -1 for a character that is no hexadecimal digit.
-int HexDigitValue(char character) {
+// The value of each character as a hexadecimal digit; -1 for a character that is none.
+constexpr std::array<int8_t, 256> kHexDigitValues = [] {
     constexpr int kFirstLetter = 10;
-    if (character >= '0' && character <= '9') return character - '0';
-    if (character >= 'a' && character <= 'f') return character - 'a' + kFirstLetter;
-    if (character >= 'A' && character <= 'F') return character - 'A' + kFirstLetter;
-    return -1;
+    std::array<int8_t, 256> values{};
+    values.fill(-1);
+    for (int digit = 0; digit < kFirstLetter; ++digit) values['0' + digit] = static_cast<int8_t>(digit);
+    for (int letter = 0; letter < 6; ++letter) {
+        values['a' + letter] = values['A' + letter] = static_cast<int8_t>(kFirstLetter + letter);
+    }
+    return values;
+}();
+
+int HexDigitValue(char character) {
+    return kHexDigitValues[static_cast<unsigned char>(character)];
 }
 
 // The point that starts at the group, which is left on its last coordinate.
@@ -75,7 +83,7 @@ AcDbHandle DxfGroup::Pointer() const {
     return AcDbHandle(Word());
 }
 
-// A compressed network is held in some fifty million hexadecimal digits, so each is read by itself.
+// A compressed network is held in some fifty million hexadecimal digits, so each is looked up in a table.
 std::string DxfGroup::Bytes() const {
     constexpr int kDigitBits = 4;
     const std::string_view digits = Word();
@@ -87,7 +95,7 @@ std::string DxfGroup::Bytes() const {
     for (size_t index = 0; index < bytes.size(); ++index) {
         const int high = HexDigitValue(digits[2 * index]);
         const int low = HexDigitValue(digits[2 * index + 1]);
-        if (high < 0 || low < 0) refuse();
+        if ((high | low) < 0) refuse();
         bytes[index] = static_cast<char>(high << kDigitBits | low);
     }
     return bytes;

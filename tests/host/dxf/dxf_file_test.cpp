@@ -138,6 +138,11 @@ TEST_F(DxfFileTest, ReadsTheTypedItemsOfAnXrecord) {
     EXPECT_FALSE(Dictionary(L"ODD"));
 }
 
+TEST_F(DxfFileTest, ReadsEveryHexadecimalDigitOfAByteChunk) {
+    Open(XrecordSection("310|0123456789abcdefABCDEF|"));
+    EXPECT_EQ(Record(L"OURS", L"KEY")->joinedBytes(), "\x01\x23\x45\x67\x89\xAB\xCD\xEF\xAB\xCD\xEF");
+}
+
 TEST_F(DxfFileTest, LoadsAnEntityOfAnUnknownClassAndPassesOverUnknownSections) {
     Open(Section("ODD", "0|THING|5|99|") +
          Section("ENTITIES", "0|PUMP|5|2f|100|AcDbEntity|8|Plant|62|3|100|AcDbPump|62|5|1001|NET|1000|P1|"));
