@@ -5,6 +5,7 @@
 #include <charconv>
 #include <clocale>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 namespace {
@@ -23,6 +24,37 @@ bool SkipSign(std::wstring_view& text) {
 
 bool CanBeInReal(wchar_t character) {
     return character > L' ' && character <= L'z';
+}
+
+// Most stored reals are a few digits with a point and no exponent. Such a number is a whole number of at most 2^53
+// divided by a power of ten up to 10^22, both exact as doubles, and the one rounding of that division is the rounding
+// of the decimal itself. Nothing for any other text.
+std::optional<double> ReadPlainDecimal(std::wstring_view text) {
+    constexpr uint64_t kExactLimit = uint64_t{1} << 53;
+    constexpr size_t kMostDigits = 19;  // below 2^64 whatever they are
+    static constexpr std::array<double, 23> kPowersOfTen = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                            1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                            1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    uint64_t whole = 0;
+    size_t digits = 0;
+    size_t decimals = 0;
+    bool hasPoint = false;
+    size_t at = 0;
+    for (; at < text.size(); ++at) {
+        const wchar_t character = text[at];
+        if (character >= L'0' && character <= L'9') {
+            if (++digits > kMostDigits) return std::nullopt;
+            whole = whole * 10 + static_cast<uint64_t>(character - L'0');
+            decimals += hasPoint;
+        } else if (character == L'.' && !hasPoint) {
+            hasPoint = true;
+        } else {
+            break;
+        }
+    }
+    const bool hasExponent = at < text.size() && (text[at] == L'e' || text[at] == L'E');
+    if (digits == 0 || hasExponent || whole > kExactLimit || decimals >= kPowersOfTen.size()) return std::nullopt;
+    return static_cast<double>(whole) / kPowersOfTen[decimals];
 }
 
 double ReadMagnitude(std::string_view text) {
@@ -57,6 +89,7 @@ int64_t _wtoi64(std::wstring_view text) {
 
 double _wtof(std::wstring_view text) {
     const double sign = SkipSign(text) ? -1.0 : 1.0;
+    if (const std::optional<double> plain = ReadPlainDecimal(text)) return sign * *plain;
     text = {text.begin(), std::ranges::find_if_not(text, CanBeInReal)};
 
     std::array<char, 64> usual;

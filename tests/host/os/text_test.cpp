@@ -1,8 +1,11 @@
 #include <array>
+#include <bit>
 #include <charconv>
 #include <clocale>
 #include <limits>
+#include <random>
 #include <tuple>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -107,6 +110,45 @@ TEST(Numbers, RealsAreReadAsFarAsTheyGo) {
         {L"1e999", HUGE_VAL},  {L"1e-999", 0.0}, {L"1" + std::wstring(100, L'0'), 1e100},
     };
     for (const auto& [text, value] : cases) EXPECT_EQ(_wtof(text), value) << ToUtf8(text);
+}
+
+// Reals of every length of whole part and fraction, around the limits of the short way, come out to the bit as the
+// library's exact reading gives them.
+TEST(Numbers, RealsAreReadExactlyWhateverTheirDigits) {
+    const auto expected = [](std::wstring_view text) {
+        const std::string narrow(text.begin(), text.end());
+        double value = 0.0;
+        std::from_chars(narrow.data(), narrow.data() + narrow.size(), value);
+        return value;
+    };
+    std::vector<std::wstring> texts = {L"9007199254740992",
+                                       L"9007199254740993",
+                                       L"0.30000000000000004",
+                                       L"0.0000000000000000000001",
+                                       L"0.00000000000000000000001",
+                                       L"1234567890123456789",
+                                       L"12345678901234567890",
+                                       L"4.35e-3",
+                                       L"7.",
+                                       L"0.1e",
+                                       L"106.28430645",
+                                       L"0000000000000000000001.5"};
+    std::mt19937_64 random(17);
+    for (int count = 0; count < 100000; ++count) {
+        std::wstring text;
+        const auto appendDigits = [&](size_t length) {
+            for (size_t digit = 0; digit < length; ++digit) text += static_cast<wchar_t>(L'0' + random() % 10);
+        };
+        appendDigits(random() % 12);
+        text += L'.';
+        appendDigits(random() % 16);
+        if (text != L".") texts.push_back(text);
+    }
+    for (const std::wstring& text : texts) {
+        EXPECT_EQ(std::bit_cast<uint64_t>(_wtof(text)), std::bit_cast<uint64_t>(expected(text))) << ToUtf8(text);
+        EXPECT_EQ(std::bit_cast<uint64_t>(_wtof(L"-" + text)), std::bit_cast<uint64_t>(-expected(text)))
+            << ToUtf8(text);
+    }
 }
 
 TEST(Unicode, RoundTripsAndReplacesWhatIsBroken) {
