@@ -35,25 +35,28 @@ std::optional<double> ReadPlainDecimal(std::wstring_view text) {
     static constexpr std::array<double, 23> kPowersOfTen = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                                             1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                                             1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    uint64_t whole = 0;
-    size_t digits = 0;
-    size_t decimals = 0;
-    bool hasPoint = false;
+    uint64_t whole = 0;  // wraps around only for more digits than the short way takes
     size_t at = 0;
-    for (; at < text.size(); ++at) {
-        const wchar_t character = text[at];
-        if (character >= L'0' && character <= L'9') {
-            if (++digits > kMostDigits) return std::nullopt;
-            whole = whole * 10 + static_cast<uint64_t>(character - L'0');
-            decimals += hasPoint;
-        } else if (character == L'.' && !hasPoint) {
-            hasPoint = true;
-        } else {
-            break;
+    const auto readDigits = [&] {
+        const size_t first = at;
+        for (; at < text.size(); ++at) {
+            const auto digit = static_cast<unsigned>(text[at] - L'0');
+            if (digit > 9) break;
+            whole = whole * 10 + digit;
         }
+        return at - first;
+    };
+    size_t digits = readDigits();
+    size_t decimals = 0;
+    if (at < text.size() && text[at] == L'.') {
+        ++at;
+        decimals = readDigits();
+        digits += decimals;
     }
     const bool hasExponent = at < text.size() && (text[at] == L'e' || text[at] == L'E');
-    if (digits == 0 || hasExponent || whole > kExactLimit || decimals >= kPowersOfTen.size()) return std::nullopt;
+    if (digits == 0 || digits > kMostDigits || hasExponent || whole > kExactLimit || decimals >= kPowersOfTen.size()) {
+        return std::nullopt;
+    }
     return static_cast<double>(whole) / kPowersOfTen[decimals];
 }
 
