@@ -6,6 +6,8 @@
 
 #include <iconv.h>
 
+#include "host/os/unicode.h"
+
 namespace {
 
 constexpr int kWestern = 1252;
@@ -57,8 +59,14 @@ std::string CodePage::Encode(std::wstring_view text) const {
 
 CString CodePage::Decode(std::string_view bytes) const {
     CString text;
-    std::ranges::transform(bytes, text.GetBuffer(bytes.size()), [this](char byte) { return Decode(byte); });
-    text.ReleaseBuffer(bytes.size());
+    const size_t length = bytes.size();
+    wchar_t* out = WidenAscii(bytes, text.GetBuffer(length));
+    while (!bytes.empty()) {
+        *out = Decode(bytes.front());
+        bytes.remove_prefix(1);
+        out = WidenAscii(bytes, out + 1);
+    }
+    text.ReleaseBuffer(length);
     return text;
 }
 

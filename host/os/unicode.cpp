@@ -38,21 +38,7 @@ char32_t ReadUtf8(std::string_view& bytes) {
     return code < kFirstWithContinuations[continuations] ? kReplacement : Valid(code);
 }
 
-// Widens the ASCII at the front in blocks that the compiler turns into vector code.
-wchar_t* CopyAsciiBlocks(std::string_view& bytes, wchar_t* out) {
-    constexpr size_t kBlock = 16;
-    for (; bytes.size() >= kBlock; bytes.remove_prefix(kBlock), out += kBlock) {
-        unsigned char block[kBlock];
-        std::copy_n(bytes.data(), kBlock, block);
-        unsigned char bits = 0;
-        for (const unsigned char byte : block) bits |= byte;
-        if (bits >= 0x80) break;
-        for (size_t i = 0; i < kBlock; ++i) out[i] = block[i];
-    }
-    return out;
-}
-
-// Narrows the ASCII at the front in blocks, as above.
+// Narrows the ASCII at the front in blocks that the compiler turns into vector code.
 char* NarrowAsciiBlocks(std::wstring_view& text, char* out) {
     constexpr size_t kBlock = 16;
     for (; text.size() >= kBlock; text.remove_prefix(kBlock), out += kBlock) {
@@ -112,13 +98,27 @@ CString FromUtf8(std::string_view bytes) {
     return text;
 }
 
+// In blocks that the compiler turns into vector code.
+wchar_t* WidenAscii(std::string_view& bytes, wchar_t* out) {
+    constexpr size_t kBlock = 16;
+    for (; bytes.size() >= kBlock; bytes.remove_prefix(kBlock), out += kBlock) {
+        unsigned char block[kBlock];
+        std::copy_n(bytes.data(), kBlock, block);
+        unsigned char bits = 0;
+        for (const unsigned char byte : block) bits |= byte;
+        if (bits >= 0x80) break;
+        for (size_t i = 0; i < kBlock; ++i) out[i] = block[i];
+    }
+    return out;
+}
+
 void AppendUtf8(CString& text, std::string_view bytes) {
     if (bytes.empty()) return;
     wchar_t* const start = text.GetBufferToAppend(bytes.size());
-    wchar_t* out = CopyAsciiBlocks(bytes, start + text.GetLength());
+    wchar_t* out = WidenAscii(bytes, start + text.GetLength());
     while (!bytes.empty()) {
         *out = static_cast<wchar_t>(ReadUtf8(bytes));
-        out = CopyAsciiBlocks(bytes, out + 1);
+        out = WidenAscii(bytes, out + 1);
     }
     text.ReleaseBuffer(out - start);
 }

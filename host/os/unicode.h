@@ -18,6 +18,11 @@ void AppendUtf8(CString& text, std::string_view bytes);
 std::u16string ToUtf16(std::wstring_view text);
 CString FromUtf16(std::u16string_view units);
 
+// Widens the ASCII at the front of the bytes in blocks, up to the first block that holds another byte or is too short.
+// The bytes then hold the rest, and the answer is the end of what was written. ASCII is the same in UTF-8 and in every
+// code page, and most stored text is nothing else.
+wchar_t* WidenAscii(std::string_view& bytes, wchar_t* out);
+
 // UTF-16 with the low byte first. An odd last byte is dropped.
 std::string ToUtf16Bytes(std::wstring_view text);
 CString FromUtf16Bytes(std::string_view bytes);

@@ -174,6 +174,17 @@ TEST(Unicode, AppendsATextAsItsCharactersOneByOne) {
     }
 }
 
+TEST(CodePage, DecodesATextAsItsBytesOneByOne) {
+    for (const size_t spacing : {1, 2, 7, 16, 17, 40}) {
+        std::string bytes;
+        for (size_t index = 0; index < 200; ++index)
+            bytes += index % spacing ? 'a' + index % 26 : "\xE9\x89\x81"[index % 3];
+        std::wstring oneByOne;
+        for (const char byte : bytes) oneByOne += AnsiCodePage().Decode(byte);
+        EXPECT_EQ(AnsiCodePage().Decode(bytes), oneByOne) << spacing;
+    }
+}
+
 TEST(CodePage, IsWesternUntilAnotherSingleBytePageIsSet) {
     EXPECT_EQ(AnsiCodePage().Encode(L"‰éč"), "\x89\xE9?");
     EXPECT_TRUE(AnsiCodePage().Holds(L'\u0081'));
