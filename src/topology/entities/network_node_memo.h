@@ -13,7 +13,8 @@ class CNode;
 
 // A section names its nodes by GUID and looks them up at every use. The memo answers as that lookup does, and looks
 // again once the network's node index has changed in any way or the GUID is another text: it holds the text it looked
-// up, so a text that changes is a text of other characters in memory.
+// up, so a text that changes is a text of other characters in memory. It holds the node too, rather than its place in
+// the index, as a place that is not in the processor's cache costs as much as the rest of a use.
 class CNetworkNodeMemo {
 public:
     // Empty when the node is missing or there is no network topology.
@@ -21,7 +22,7 @@ public:
 
 private:
     mutable CString m_guid;
-    mutable const boost::shared_ptr<CNode>* m_found = nullptr;
+    mutable boost::shared_ptr<CNode> m_found;
     mutable uint64_t m_stamp = 0;  // the index's stamp at the lookup; 0 before any
 };
 

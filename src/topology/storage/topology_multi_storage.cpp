@@ -118,11 +118,11 @@ const NodePtr& CNetworkNodeMemo::Find(const CString& guid) const {
 
     const CTopologyStorage::NodeIndex& index = network->GetNodeIndex();
     if (m_stamp != index.Stamp() || m_guid.GetString() != guid.GetString()) {
-        m_found = &index.FindByGuid(guid);
+        m_found = index.FindByGuid(guid);
         m_guid = guid;
         m_stamp = index.Stamp();
     }
-    return *m_found;
+    return m_found;
 }
 
 CTopologyStorage& CurrentAuxStorage() {
