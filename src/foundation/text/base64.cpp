@@ -49,6 +49,21 @@ std::string Base64Encode(std::string_view bytes) {
 std::string Base64Decode(std::string_view base64) {
     std::string bytes(base64.size() * kDigitBits / kByteBits, '\0');
     size_t size = 0;
+    // A compressed network is tens of millions of digits, so whole groups go first, three bytes at a time.
+    for (; base64.size() >= kGroupDigits; base64.remove_prefix(kGroupDigits)) {
+        const auto valueAt = [&](size_t index) { return int{kDigitValues[static_cast<unsigned char>(base64[index])]}; };
+        const int first = valueAt(0);
+        const int second = valueAt(1);
+        const int third = valueAt(2);
+        const int fourth = valueAt(3);
+        if ((first | second | third | fourth) < 0) break;
+        const int group = first << 3 * kDigitBits | second << 2 * kDigitBits | third << kDigitBits | fourth;
+        bytes[size] = static_cast<char>(group >> 2 * kByteBits);
+        bytes[size + 1] = static_cast<char>(group >> kByteBits);
+        bytes[size + 2] = static_cast<char>(group);
+        size += 3;
+    }
+    // The rest, up to the first character that is no digit.
     uint32_t bits = 0;
     int count = 0;
     for (const unsigned char digit : base64) {

@@ -79,6 +79,21 @@ TEST(Base64, IsTheStandardForm) {
     EXPECT_EQ(Base64Decode("YWJjY\nQ=="), "abc");
 }
 
+// Every byte value, every length around a group, and a stray character at every place: what stands before it is read.
+TEST(Base64, ReadsUpToTheFirstCharacterOutsideTheAlphabet) {
+    std::string bytes;
+    for (int index = 0; index < 300; ++index) bytes += static_cast<char>(index * 37 % 256);
+    for (size_t length = 0; length <= 13; ++length) {
+        EXPECT_EQ(Base64Decode(Base64Encode(bytes.substr(0, length))), bytes.substr(0, length)) << length;
+    }
+    EXPECT_EQ(Base64Decode(Base64Encode(bytes)), bytes);
+    const std::string base64 = Base64Encode(bytes.substr(0, 12));
+    for (size_t place = 0; place <= base64.size(); ++place) {
+        const std::string broken = base64.substr(0, place) + "*" + base64.substr(place);
+        EXPECT_EQ(Base64Decode(broken), bytes.substr(0, place * 6 / 8)) << place;
+    }
+}
+
 TEST(Base64, CarriesAnsiAndUnicodeText) {
     CString text;
     EXPECT_EQ(Base64EncodeText(text, L"\u20AC"), L"gA==");
