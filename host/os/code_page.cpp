@@ -59,15 +59,20 @@ std::string CodePage::Encode(std::wstring_view text) const {
 
 CString CodePage::Decode(std::string_view bytes) const {
     CString text;
-    const size_t length = bytes.size();
-    wchar_t* out = WidenAscii(bytes, text.GetBuffer(length));
+    AppendDecoded(text, bytes);
+    return text;
+}
+
+void CodePage::AppendDecoded(CString& text, std::string_view bytes) const {
+    const size_t kept = text.GetLength();
+    const size_t length = kept + bytes.size();
+    wchar_t* out = WidenAscii(bytes, text.GetBufferToAppend(bytes.size()) + kept);
     while (!bytes.empty()) {
         *out = Decode(bytes.front());
         bytes.remove_prefix(1);
         out = WidenAscii(bytes, out + 1);
     }
     text.ReleaseBuffer(length);
-    return text;
 }
 
 const CodePage& AnsiCodePage() {

@@ -23,6 +23,8 @@ public:
 
     wchar_t Decode(char byte) const { return m_characters[static_cast<unsigned char>(byte)]; }
     CString Decode(std::string_view bytes) const;
+    // The same, appended to what the text holds.
+    void AppendDecoded(CString& text, std::string_view bytes) const;
 
 private:
     static constexpr wchar_t kAsciiCount = 0x80;

@@ -151,13 +151,13 @@ bool CDictionaryStorage::ReadText(std::wstring_view dictionary, std::wstring_vie
 
 void CDictionaryStorage::ReadTextPieces(std::wstring_view dictionary, std::wstring_view key,
                                         const std::function<void(std::wstring_view)>& take,
-                                        const std::function<void(std::string_view)>& takeUtf8) {
+                                        const std::function<void(std::string_view)>& takeUtf8,
+                                        const std::function<void(std::string_view)>& takeAnsi) {
     const auto owner = OpenSubDictionary(dictionary, AcDb::kForRead);
     if (!owner) return;
 
     if (std::optional<std::string> compressed = ReadCompressedForm(*owner, key); compressed && !compressed->empty()) {
-        DecodeAndDecompressPieces(std::move(*compressed), kLongestTextItem,
-                                  [&](std::string_view piece) { take(AnsiCodePage().Decode(piece)); });
+        DecodeAndDecompressPieces(std::move(*compressed), kLongestTextItem, takeAnsi);
         return;
     }
 

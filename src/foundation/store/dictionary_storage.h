@@ -28,10 +28,12 @@ public:
     // Prefers the compressed form, and raises when that is damaged. False for a missing entry or one without data.
     bool ReadText(std::wstring_view dictionary, std::wstring_view key, CString& text);
     // The same text piece by piece, for one too large to hold at once. The mark of an entry without data comes as it
-    // is. The pieces of a plain record come as its UTF-8 bytes, which saves a copy of each; all others as text.
+    // is. The pieces come as they are stored, which saves a copy of each: those of a plain record as its UTF-8 bytes,
+    // those of the compressed form as bytes in the ANSI code page, and any other as text.
     void ReadTextPieces(std::wstring_view dictionary, std::wstring_view key,
                         const std::function<void(std::wstring_view)>& take,
-                        const std::function<void(std::string_view)>& takeUtf8);
+                        const std::function<void(std::string_view)>& takeUtf8,
+                        const std::function<void(std::string_view)>& takeAnsi);
 
     // Both also void the key's compressed form, which would otherwise still be read.
     Acad::ErrorStatus WriteText(std::wstring_view dictionary, std::wstring_view key, std::wstring_view text);

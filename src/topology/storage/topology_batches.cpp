@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/xml/xml_document.h"
+#include "host/os/code_page.h"
 #include "host/os/unicode.h"
 
 namespace TevGis::Topology {
@@ -19,7 +20,7 @@ struct Seam {
 
 constexpr Seam kSeams[] = {{"</s>", L"</ss></tpl>", L"<tpl><ss>"}, {"</n>", L"</ns></tpl>", L"<tpl><ns>"}};
 
-// The seams are ASCII, which a piece in UTF-8 holds as the same bytes.
+// The seams are ASCII, which a piece in UTF-8 or in a code page holds as the same bytes.
 template <class Char>
 bool EndsWith(std::basic_string_view<Char> piece, std::string_view ascii) {
     return piece.size() >= ascii.size() && std::equal(ascii.begin(), ascii.end(), piece.end() - ascii.size());
@@ -36,14 +37,6 @@ std::pair<const Seam*, size_t> FindLastCut(std::basic_string_view<Char> piece) {
     return {};
 }
 
-void Append(CString& batch, std::wstring_view piece) {
-    batch += piece;
-}
-
-void Append(CString& batch, std::string_view piece) {
-    AppendUtf8(batch, piece);
-}
-
 bool HoldsOnlyTheLists(XmlElement root) {
     XmlElement child = root.Child();
     for (const std::wstring_view list : {L"ns", L"ss"}) {
@@ -55,29 +48,33 @@ bool HoldsOnlyTheLists(XmlElement root) {
 }  // namespace
 
 void CTopologyBatches::Take(std::wstring_view piece) {
-    TakePiece(piece);
+    TakePiece(piece, [](CString& batch, std::wstring_view part) { batch += part; });
 }
 
 void CTopologyBatches::TakeUtf8(std::string_view piece) {
-    TakePiece(piece);
+    TakePiece(piece, [](CString& batch, std::string_view part) { AppendUtf8(batch, part); });
 }
 
-template <class Char>
-void CTopologyBatches::TakePiece(std::basic_string_view<Char> piece) {
+void CTopologyBatches::TakeAnsi(std::string_view piece) {
+    TakePiece(piece, [](CString& batch, std::string_view part) { AnsiCodePage().AppendDecoded(batch, part); });
+}
+
+template <class Char, class Append>
+void CTopologyBatches::TakePiece(std::basic_string_view<Char> piece, Append append) {
     // A NUL ends a document, so the pieces behind it would not count.
     if (piece.find(Char{0}) != piece.npos) m_isRegular = false;
     if (!m_isRegular) return;
 
     if (m_batch.GetLength() + piece.size() >= kLeastBatchLength) {
         if (const auto [seam, cut] = FindLastCut(piece); seam) {
-            Append(m_batch, piece.substr(0, cut));
+            append(m_batch, piece.substr(0, cut));
             m_batch += seam->closing;
             ReadBatch();
             m_batch.Splice(0, m_batch.GetLength(), seam->opening);  // Keeps the buffer.
             piece.remove_prefix(cut);
         }
     }
-    Append(m_batch, piece);
+    append(m_batch, piece);
 }
 
 bool CTopologyBatches::Finish() {

@@ -18,16 +18,18 @@ public:
     explicit CTopologyBatches(std::function<void(XmlElement)> read) : m_read(std::move(read)) {}
 
     void Take(std::wstring_view piece);
-    // The same for a piece in UTF-8, which goes into the batch without a copy of its own.
+    // The same for a piece in UTF-8 or in the ANSI code page, which goes into the batch without a copy of its own.
     void TakeUtf8(std::string_view piece);
+    void TakeAnsi(std::string_view piece);
 
     // True when the batches held just what the whole text holds: it was well-formed, and its root had nothing in it but
     // a list of nodes and, behind that, one of sections.
     bool Finish();
 
 private:
-    template <class Char>
-    void TakePiece(std::basic_string_view<Char> piece);
+    // `append` adds a part of the piece to the batch.
+    template <class Char, class Append>
+    void TakePiece(std::basic_string_view<Char> piece, Append append);
     void ReadBatch();
 
     std::function<void(XmlElement)> m_read;

@@ -72,7 +72,8 @@ bool CTopologyStorage::LoadInBatches(std::wstring_view dictionary) {
         CDictionaryStorage(AcDb::kForRead)
             .ReadTextPieces(
                 dictionary, kTopologyKey, [&](std::wstring_view piece) { batches.Take(piece); },
-                [&](std::string_view piece) { batches.TakeUtf8(piece); });
+                [&](std::string_view piece) { batches.TakeUtf8(piece); },
+                [&](std::string_view piece) { batches.TakeAnsi(piece); });
         if (!batches.Finish()) return false;
     } catch (Data::DataException* damage) {
         damage->Delete();

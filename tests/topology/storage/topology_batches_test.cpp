@@ -4,6 +4,7 @@
 #include "foundation/store/dictionary_storage.h"
 #include "foundation/text/guid.h"
 #include "foundation/xml/xml_document.h"
+#include "host/os/code_page.h"
 #include "host/os/format.h"
 #include "host/os/unicode.h"
 #include "tests/support/network_test.h"
@@ -26,6 +27,8 @@ void AppendEntities(CString& entities, XmlElement root) {
     }
 }
 
+enum PieceForm { kAsText, kInUtf8, kInAnsi };
+
 TEST(TopologyBatchesTest, HoldWhatTheWholeTextHoldsOrRefuseIt) {
     // N and S stand for many nodes and sections, and 0 for a NUL.
     const std::pair<const wchar_t*, bool> cases[] = {
@@ -47,23 +50,29 @@ TEST(TopologyBatchesTest, HoldWhatTheWholeTextHoldsOrRefuseIt) {
         text.Replace(L'0', L'\0');
         text.Replace(L"N", Many(L'n'));
         text.Replace(L"S", Many(L's'));
-        CString whole;
-        const CXmlDocument document(text);
-        AppendEntities(whole, document.Root(L"tpl"));
+        // The code page lacks some of the characters, which it holds as '?'.
+        const auto entitiesOf = [](const CString& source) {
+            CString entities;
+            const CXmlDocument document(source);
+            AppendEntities(entities, document.Root(L"tpl"));
+            return entities;
+        };
+        const CString whole = entitiesOf(text);
+        const CString wholeInAnsi = entitiesOf(AnsiCodePage().Decode(AnsiCodePage().Encode(text)));
 
         for (const int pieceLength : {1, 11, 255, 65530}) {
-            // A drawing keeps each piece in UTF-8, and a compressed text comes as text.
-            for (const bool inUtf8 : {false, true}) {
-                SCOPED_TRACE(ToUtf8(FormatText(L"%s in pieces of %d, UTF-8 %d", pattern, pieceLength, inUtf8)));
+            // A drawing keeps each piece in UTF-8, a compressed text comes in the ANSI code page, any other as text.
+            for (const int form : {kAsText, kInUtf8, kInAnsi}) {
+                SCOPED_TRACE(ToUtf8(FormatText(L"%s in pieces of %d, form %d", pattern, pieceLength, form)));
                 CString entities;
                 int count = 0;
                 CTopologyBatches batches([&](XmlElement root) { AppendEntities(entities, root), ++count; });
                 for (int start = 0; start < text.GetLength(); start += pieceLength) {
                     const CString piece = text.Mid(start, pieceLength);
-                    if (inUtf8) {
-                        batches.TakeUtf8(ToUtf8(piece));
-                    } else {
-                        batches.Take(piece);
+                    switch (form) {
+                    case kInUtf8: batches.TakeUtf8(ToUtf8(piece)); break;
+                    case kInAnsi: batches.TakeAnsi(AnsiCodePage().Encode(piece)); break;
+                    default: batches.Take(piece);
                     }
                 }
 
@@ -73,7 +82,7 @@ TEST(TopologyBatchesTest, HoldWhatTheWholeTextHoldsOrRefuseIt) {
                     EXPECT_EQ(isTaken, isRegular);
                     EXPECT_TRUE(!isTaken || count > text.GetLength() / 100'000);
                 }
-                EXPECT_TRUE(!isTaken || entities == whole);
+                EXPECT_TRUE(!isTaken || entities == (form == kInAnsi ? wholeInAnsi : whole));
             }
         }
     }
