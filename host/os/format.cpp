@@ -8,8 +8,6 @@
 #include <limits>
 #include <optional>
 
-#include "host/os/numbers.h"
-
 namespace {
 
 constexpr int kDefaultPrecision = 6;
@@ -89,10 +87,14 @@ private:
             const int64_t* count = NextArgument<int64_t>();
             return count ? static_cast<int>(std::clamp<int64_t>(*count, 0, INT32_MAX)) : 0;
         }
-        const auto isDigit = [](wchar_t character) { return character >= L'0' && character <= L'9'; };
-        const std::wstring_view digits(m_rest.begin(), std::ranges::find_if_not(m_rest, isDigit));
-        m_rest.remove_prefix(digits.size());
-        return _wtoi(digits);
+        // Read here rather than by the general reading, as every conversion has one or two; the largest is INT32_MAX.
+        constexpr int kBase = 10;
+        int count = 0;
+        for (; !m_rest.empty() && m_rest.front() >= L'0' && m_rest.front() <= L'9'; m_rest.remove_prefix(1)) {
+            const int digit = m_rest.front() - L'0';
+            count = count > (INT32_MAX - digit) / kBase ? INT32_MAX : count * kBase + digit;
+        }
+        return count;
     }
 
     Conversion ReadConversion() {

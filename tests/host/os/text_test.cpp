@@ -59,6 +59,7 @@ TEST(Format, FollowsThePlatform) {
     EXPECT_EQ(FormatText(L"%ld %lld %X", int64_t{1} << 32 | 5, int64_t{1} << 32, -1), L"5 4294967296 FFFFFFFF");
     EXPECT_EQ(FormatText(L"%14.8f|%.0f|%.*f|%f", 1.5, 2.7, 1, 0.26, 5e6), L"    1.50000000|3|0.3|5000000.000000");
     EXPECT_EQ(FormatText(L"%.2f", std::numeric_limits<double>::lowest()).GetLength(), 313);
+    EXPECT_EQ(FormatText(L"%.99999999999f|%.2147483647f", 0.5, 0.5), FormatText(L"%.100f|%.100f", 0.5, 0.5));
 }
 
 // Few decimals take a shorter way, which must round as the general one does: the exact real, halves to even.
