@@ -1,6 +1,7 @@
 #include "host/dxf/dxf_scanner.h"
 
 #include <charconv>
+#include <cstddef>
 
 #include "host/dxf/dxf_file.h"
 
@@ -50,6 +51,24 @@ DxfGroup DxfScanner::ReadGroup() {
 }
 
 int DxfScanner::ReadCode() {
+    // Nearly every code line is a few digits after blanks, read here in one pass; any other goes the long way.
+    constexpr size_t kMostDigits = 4;  // so that the code always fits
+    const char* const start = m_rest.data();
+    const char* const end = start + m_rest.size();
+    const char* at = start;
+    while (at != end && (*at == ' ' || *at == '\t')) ++at;
+    const char* const digits = at;
+    int plain = 0;
+    for (; at != end && *at >= '0' && *at <= '9' && at - digits < static_cast<ptrdiff_t>(kMostDigits); ++at) {
+        plain = plain * 10 + (*at - '0');
+    }
+    if (at != digits && at != end && *at == '\r') ++at;
+    if (at != digits && at != end && *at == '\n') {
+        ++m_line;
+        m_rest.remove_prefix(static_cast<size_t>(at + 1 - start));
+        return plain;
+    }
+
     const std::string_view text = DxfGroup{.code = 0, .line = 0, .value = ReadLine()}.Word();
     int16_t code = 0;
     const auto [last, error] = std::from_chars(text.data(), text.data() + text.size(), code);

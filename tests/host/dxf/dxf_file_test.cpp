@@ -8,6 +8,7 @@
 #include "host/database/symbol_tables.h"
 #include "host/database/unmodelled.h"
 #include "host/database/xrecord.h"
+#include "host/dxf/dxf_scanner.h"
 #include "host/geometry/extents.h"
 #include "host/os/files.h"
 #include "host/os/unicode.h"
@@ -249,6 +250,59 @@ TEST_F(DxfFileTest, RefusesABadFileAndStaysAsItWas) {
         EXPECT_THAT(ToUtf8(Database()->readError()), HasSubstr(message));
     }
     EXPECT_EQ(ModelSpaceIds(), std::vector{kept});
+}
+
+TEST(DxfScannerTest, ReadsAGroupCodeHoweverItIsWritten) {
+    // The third line of a file, and the code read from it or the error.
+    const std::pair<std::string, std::string> cases[] = {
+        {"10", "10"},
+        {"  10", "10"},
+        {"\t 10", "10"},
+        {"10 ", "10"},
+        {"10\r", "10"},
+        {"10 \r", "10"},
+        {"0010", "10"},
+        {"1071", "1071"},
+        {"00001071", "1071"},
+        {"32767", "32767"},
+        {"-1", "-1"},
+        {"-32768", "-32768"},
+        {"32768", "line 3: a group code was expected"},
+        {"+5", "line 3: a group code was expected"},
+        {"1 0", "line 3: a group code was expected"},
+        {"10\r\r", "line 3: a group code was expected"},
+        {"", "line 3: a group code was expected"},
+        {" ", "line 3: a group code was expected"},
+        {"1e1", "line 3: a group code was expected"},
+        {"10\rx", "line 3: a group code was expected"},
+    };
+    for (const auto& [form, expected] : cases) {
+        std::string read;
+        try {
+            const std::string bytes = "0\nSECTION\n" + form + "\nvalue\n0\nEOF\n";
+            DxfScanner scanner(bytes);
+            DxfRecord record;
+            scanner.Read(record);
+            ASSERT_EQ(record.groups.size(), 1u) << form;
+            EXPECT_EQ(record.groups[0].value, "value");
+            EXPECT_EQ(record.groups[0].line, 4u);
+            read = std::to_string(record.groups[0].code);
+            scanner.Read(record);
+            EXPECT_EQ(record.type, "EOF");
+            EXPECT_EQ(record.line, 6u);
+        } catch (const DxfError& error) {
+            read = error.what();
+        }
+        EXPECT_EQ(read, expected) << form;
+    }
+    // A code on the last line, with or without its line end.
+    for (const char* end : {"", "\r", "\n", "\r\n"}) {
+        const std::string bytes = std::string("0\nSECTION\n10") + end;
+        DxfRecord record;
+        EXPECT_THAT([&] { DxfScanner(bytes).Read(record); },
+                    testing::ThrowsMessage<DxfError>(HasSubstr("line 4: the file is cut off")))
+            << end;
+    }
 }
 
 TEST_F(DxfFileTest, RefusesASampleDrawingWhereverItIsCut) {
