@@ -8,7 +8,6 @@
 #include "catalog/model/catalog_manager.h"
 #include "catalog/model/item_listing.h"
 #include "data/properties/properties_ex.h"
-#include "foundation/store/shared_lookup.h"
 #include "foundation/text/guid.h"
 
 namespace TevGis::Data {
@@ -73,6 +72,7 @@ void CCatalog::RemoveItem(CatalogItemPtr item) {
 }
 
 void CCatalog::Forget(const CString& guid, const CCatalogItem& item) {
+    ForgetFoundItems();
     m_rootItems.erase(guid);
     m_items.erase(guid);
     for (const auto& [childGuid, child] : item.GetChildren()) Forget(childGuid, *child);
@@ -87,7 +87,14 @@ CatalogItemPtr& CCatalog::CloneItem(CatalogItemPtr& out, const CCatalogItem& sou
 }
 
 CatalogItemPtr& CCatalog::FindItem(CatalogItemPtr& out, std::wstring_view guid) const {
-    return out = FindShared(m_items, guid);
+    // GUIDs are random, so a few of their characters spread them over the places.
+    const size_t place = guid.empty() ? 0 : (guid.size() + guid.front() + 3 * guid.back()) % kFoundItems;
+    FoundItem& found = m_found[place];
+    if (found.item && found.guid == guid) return out = found.item;
+    const auto entry = m_items.find(guid);
+    if (entry == m_items.end()) return out = nullptr;
+    found = {entry->first, entry->second};
+    return out = entry->second;
 }
 
 void CCatalog::GetRootItemsSortedByName(CatalogItemList& out) const {

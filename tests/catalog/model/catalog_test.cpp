@@ -1,6 +1,7 @@
 #include "tests/support/catalog_test.h"
 
 #include "data/properties/properties_ex.h"
+#include "host/os/format.h"
 #include "tests/support/thrown.h"
 
 namespace TevGis::Data {
@@ -91,12 +92,35 @@ TEST(Catalog, NumbersNewItemsAndMergesKnownOnes) {
 TEST(Catalog, RemovesAGroupWithItsDescendants) {
     const CatalogPtr catalog = ThreeLevels();
     const CatalogItemPtr mid = Find(catalog, L"mid");
+    ASSERT_TRUE(Find(catalog, L"leaf"));
     catalog->RemoveItem(mid);
 
+    EXPECT_FALSE(Find(catalog, L"mid"));
+    EXPECT_FALSE(Find(catalog, L"leaf"));
     EXPECT_EQ(catalog->GetAllItems().size(), 1u);
     EXPECT_TRUE(Find(catalog, L"top")->GetChildren().empty());
     EXPECT_EQ(mid->GetChildren().size(), 1u);
     EXPECT_EQ(mid->GetParent(), Find(catalog, L"top"));
+}
+
+TEST(Catalog, FindsWhatItHoldsAtEveryLookup) {
+    const auto catalog = boost::make_shared<CCatalog>();
+    std::vector<CString> guids;
+    for (int index = 0; index < 40; ++index) {
+        guids.push_back(FormatText(L"%d-%c", index * 7, L'A' + index % 5));
+        catalog->AddItem(MakeItem(guids.back()));
+    }
+    for (int round = 0; round < 2; ++round) {
+        for (const CString& guid : guids) EXPECT_EQ(Find(catalog, guid)->GetGuid(), guid);
+    }
+    EXPECT_FALSE(Find(catalog, L"0-B"));
+
+    const CatalogItemPtr old = Find(catalog, guids[3]);
+    catalog->RemoveItem(old);
+    EXPECT_FALSE(Find(catalog, guids[3]));
+    const CatalogItemPtr replacement = MakeItem(guids[3]);
+    catalog->AddItem(replacement);
+    EXPECT_EQ(Find(catalog, guids[3]), replacement);
 }
 
 TEST(Catalog, IsFreedWhileAHeldItemKeepsItsAncestors) {
