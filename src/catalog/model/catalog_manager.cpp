@@ -48,7 +48,12 @@ void CCatalogManager::RegisterMetadata(CatalogMetadataPtr record) {
 }
 
 const CCatalogMetadata* CCatalogManager::FindKind(std::wstring_view reference) const {
-    return FindShared(m_kinds, reference).get();
+    FoundKind& found = m_foundKinds[reference.size() % kFoundKinds];
+    if (found.kind && found.reference == reference) return found.kind;
+    const auto entry = m_kinds.find(reference);
+    if (entry == m_kinds.end()) return nullptr;
+    found = {entry->first, entry->second.get()};
+    return found.kind;
 }
 
 CatalogMetadataPtr& CCatalogManager::GetMetadata(CatalogMetadataPtr& out, std::wstring_view reference) const {

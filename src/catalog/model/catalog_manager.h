@@ -1,6 +1,7 @@
 // The owner of all catalogs: for each kind, one in every drawing and a library that the whole process shares.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -102,6 +103,14 @@ private:
     static bool MayReplaceSource(const CCatalog& catalog, const CCatalogMetadata& kind);
 
     std::map<CString, CatalogMetadataPtr, std::less<>> m_kinds;
+    // Kinds found lately: every entity asks for the kind of its catalog. Kinds are only ever added, so what a name
+    // found stays right.
+    struct FoundKind {
+        CString reference;
+        const CCatalogMetadata* kind = nullptr;
+    };
+    static constexpr size_t kFoundKinds = 8;
+    mutable std::array<FoundKind, kFoundKinds> m_foundKinds;
     Catalogs m_libraryCatalogs;
     std::multimap<CString, boost::shared_ptr<ICatalogListener>, std::less<>> m_listeners;
     AcApDataManager<Catalogs> m_documentCatalogs;
