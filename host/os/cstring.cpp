@@ -105,7 +105,7 @@ CString CString::Mid(int first, int count) const {
     return View().substr(first, std::max(count, 0));
 }
 
-CString& CString::operator+=(std::wstring_view text) {
+CString& CString::AppendToLarger(std::wstring_view text) {
     if (text.empty()) return *this;
     const size_t length = GetLength();
     const size_t total = length + text.size();

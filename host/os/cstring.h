@@ -54,7 +54,17 @@ public:
     CString Mid(int first, int count = INT32_MAX) const;
 
     void Empty() { *this = CString(); }
-    CString& operator+=(std::wstring_view text);
+    CString& operator+=(std::wstring_view text) {
+        // Where the room is there already, as in most appends while a text is built, nothing else is needed.
+        if (!m_data || m_data->owners != 1 || text.size() > static_cast<size_t>(m_data->capacity - m_data->length)) {
+            return AppendToLarger(text);
+        }
+        wchar_t* const end = m_data->Characters() + m_data->length;
+        std::wstring_view::traits_type::copy(end, text.data(), text.size());
+        end[text.size()] = L'\0';
+        m_data->length += static_cast<int32_t>(text.size());
+        return *this;
+    }
     CString& operator+=(wchar_t character) { return *this += std::wstring_view(&character, 1); }
 
     // Puts the text in the place of `count` characters from `first` on.
@@ -92,6 +102,7 @@ private:
     static Data* Allocate(size_t capacity);
     static void Free(Data* data) noexcept;
     bool HasOwnRoom(size_t capacity) const;
+    CString& AppendToLarger(std::wstring_view text);
     CString& MapCharacters(wchar_t (*map)(wchar_t));
 
     Data* m_data = nullptr;

@@ -36,6 +36,24 @@ TEST(CString, TakesPiecesOfItself) {
     EXPECT_EQ(text, L"aaabbb");
 }
 
+TEST(CString, AppendsInPlaceOnlyWhereTheRoomIsItsOwn) {
+    CString text = L"ab";
+    text.GetBufferToAppend(10);
+    const wchar_t* const room = text.GetString();
+    text += text;
+    text += text.View().substr(1, 2);
+    EXPECT_EQ(text, L"ababba");
+    EXPECT_EQ(text.GetString(), room);
+    EXPECT_EQ(text.GetString()[text.GetLength()], L'\0');
+
+    const CString copy = text;
+    text += L"!";
+    EXPECT_EQ(copy, L"ababba");
+    EXPECT_EQ(text, L"ababba!");
+    text += std::wstring(20, L'x');
+    EXPECT_EQ(text.GetLength(), 27);
+}
+
 TEST(CString, CutsPiecesToTheText) {
     CString text = L" pipe\t";
     EXPECT_EQ(text.Trim(), L"pipe");
