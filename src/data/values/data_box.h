@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <ctime>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -101,6 +102,8 @@ public:
     // Never throws: what cannot be read leaves a null box. With `share`, a text value is the one that it answers for
     // the text, so that equal texts may share one.
     void FromTaggedString(std::wstring_view text, const CString& (*share)(std::wstring_view) = nullptr);
+    // The point that FromTaggedString reads from the text, without a box; nothing where it reads no point.
+    static std::optional<AcGePoint3d> PointOfTaggedString(std::wstring_view text);
 
 private:
     // What few boxes need. A large network holds over a million boxes, so it stays out of line until it is used.

@@ -15,6 +15,13 @@ CDataBox ReadTaggedValue(std::wstring_view raw, const CString& (*share)(std::wst
     return value;
 }
 
+AcGePoint3d ReadTaggedPoint(std::wstring_view raw) {
+    // Every node has a position, and a box of it would be made and dropped for each.
+    CString buffer;
+    if (const auto point = CDataBox::PointOfTaggedString(XmlElement::DecodeText(raw, buffer))) return *point;
+    return ReadTaggedValue(raw).GetPoint();
+}
+
 CString EncodeTaggedValue(const CDataBox& value) {
     return EncodeXmlValue(value.ToTaggedString());
 }

@@ -151,6 +151,12 @@ CString CDataBox::PointToTaggedString() const {
     return text;
 }
 
+std::optional<AcGePoint3d> CDataBox::PointOfTaggedString(std::wstring_view text) {
+    const int tag = TagOf(text);
+    if (tag != kPointKind && tag != kPlainPointTag) return std::nullopt;
+    return ReadPoint(From(text, kTagLength), tag == kPointKind ? ParseLocaleDouble : _wtof);
+}
+
 void CDataBox::FromTaggedString(std::wstring_view text, const CString& (*share)(std::wstring_view)) {
     // The view may point into this box's own text.
     const CString keptText = m_text;

@@ -30,7 +30,7 @@ void CNode::ReadAttributes(XmlElement element, CGuidPool& guids) {
     const auto raw = element.Raw(kAttributes);
 
     ReadIdentity(raw[0], raw[1], guids);
-    m_position = Data::ReadTaggedValue(raw[2]).GetPoint();
+    m_position = Data::ReadTaggedPoint(raw[2]);
     CString buffer;
     m_nodeType = _wtoi(XmlElement::DecodeAttribute(raw[3], buffer));
     // A flag is set by its presence, whatever it says.

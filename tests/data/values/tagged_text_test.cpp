@@ -3,7 +3,9 @@
 #include "data/values/tagged_attribute.h"
 #include "foundation/text/base64.h"
 #include "foundation/xml/xml_document.h"
+#include "foundation/xml/xml_escaping.h"
 #include "host/database/color.h"
+#include "tests/support/thrown.h"
 
 namespace TevGis::Data {
 namespace {
@@ -97,6 +99,20 @@ TEST(TaggedText, OwnDecimalsApplyToAllButThePointForm) {
     EXPECT_EQ(box.ToTaggedString(), L"5009      1.00‰      2.00‰      2.50");
     EXPECT_EQ(box.PointToTaggedString(), L"5009    1.00000000‰    2.00000000‰    2.50000000");
     EXPECT_EQ(CDataBox(1.0).PointToTaggedString(), L"0");
+}
+
+TEST(TaggedText, APointIsReadAsABoxOfItAnswers) {
+    for (const wchar_t* text : {L"50091‰2‰3", L"5009    1.00000000‰   -2.00000000‰    3.25000000", L"50091,5‰‰2‰3",
+                                L"80051,5‰2.5‰3", L"5009&#49;‰2‰3", L"50091‰2", L"5001    2.50000000", L"0", L""}) {
+        const CString raw = EncodeXmlValue(text);
+        const CDataBox box = ReadTaggedValue(raw);
+        if (box.GetType() == kPointKind && !box.IsNull()) {
+            EXPECT_EQ(ReadTaggedPoint(raw), box.GetPoint()) << text;
+        } else {
+            EXPECT_EQ(ThrownBy([&] { ReadTaggedPoint(raw); }), ThrownBy([&] { box.GetPoint(); })) << text;
+            EXPECT_NE(ThrownBy([&] { box.GetPoint(); }), L"") << text;
+        }
+    }
 }
 
 TEST(TaggedText, SurvivesAnXmlAttribute) {
