@@ -50,7 +50,7 @@ const CString& NameKey() {
 
 }  // namespace
 
-CEntity::CEntity() : m_properties(boost::make_shared<CProperties>()) {}
+CEntity::CEntity() = default;
 
 CEntity::CEntity(const CEntity& other) {
     *this = other;
@@ -60,13 +60,28 @@ CEntity& CEntity::operator=(const CEntity& other) {
     m_objectId = other.m_objectId;
     m_guid = other.m_guid;
     m_handle = other.m_handle;
-    m_properties = other.m_properties;
+    SetProperties(other.SharedSet());
     m_system = other.m_system;
     m_axisCurve.reset();
     return *this;
 }
 
 CEntity::~CEntity() = default;
+
+const boost::shared_ptr<CProperties>& CEntity::SharedSet() const {
+    // The own set moves to the heap the first time that another is to hold it.
+    if (m_set == &m_ownSet) {
+        m_sharedSet = boost::make_shared<CProperties>(std::move(m_ownSet));
+        m_set = m_sharedSet.get();
+    }
+    return m_sharedSet;
+}
+
+void CEntity::SetProperties(boost::shared_ptr<CProperties> properties) {
+    m_sharedSet = std::move(properties);
+    m_set = m_sharedSet.get();
+    m_ownSet = CProperties();
+}
 
 void CEntity::SetHandle(const CString& handle) {
     const AcDbObjectId id = ResolveHandle(handle);
@@ -100,7 +115,7 @@ System::CGisSystem* CEntity::GetSystem() const {
 
 boost::shared_ptr<CProperties> CEntity::GetPropertiesForCopy() const {
     auto copy = boost::make_shared<CProperties>();
-    copy->CopyFrom(*m_properties);
+    copy->CopyFrom(*m_set);
     for (const std::wstring_view id : kUncopiedDefinitions) {
         if (const auto* definition = Data::CDataConfiguration::GetInstance()->GetDefinition(id)) {
             copy->RemoveProperty(definition->GetEedTag());
@@ -148,7 +163,7 @@ int CEntity::GetIntValue(std::wstring_view key, int fallback) const {
 }
 
 void CEntity::MergeProperties(boost::shared_ptr<CProperties> other) {
-    if (other == m_properties) return;
+    if (other.get() == m_set) return;
     for (const auto& [name, property] : other->GetMap()) {
         RemoveProperty(property);
         AddProperty(property);
@@ -185,7 +200,7 @@ CString CEntity::ToXml() const {
 
 CString CEntity::PropertiesToXml() const {
     CString xml;
-    return m_properties->ToXml(xml);
+    return m_set->ToXml(xml);
 }
 
 int CEntity::ReadElement(const CString& text, std::wstring_view name) {
@@ -212,7 +227,7 @@ void CEntity::ReadIdentity(std::wstring_view rawGuid, std::wstring_view rawHandl
 }
 
 void CEntity::ReadChildren(XmlElement element, CGuidPool& /*guids*/) {
-    m_properties->ReadXml(element.Child(L"ps"));
+    m_set->ReadXml(element.Child(L"ps"));
 }
 
 }  // namespace TevGis::Topology

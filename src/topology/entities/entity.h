@@ -66,16 +66,16 @@ public:
     System::CGisSystem* GetSystem() const;
     void ResetSystem() { m_system.reset(); }
 
-    boost::shared_ptr<Data::CProperties> GetProperties() const { return m_properties; }
-    void SetProperties(boost::shared_ptr<Data::CProperties> properties) { m_properties = std::move(properties); }
-    const Data::CProperties::Map& GetPropertyMap() const { return m_properties->GetMap(); }
+    boost::shared_ptr<Data::CProperties> GetProperties() const { return SharedSet(); }
+    void SetProperties(boost::shared_ptr<Data::CProperties> properties);
+    const Data::CProperties::Map& GetPropertyMap() const { return m_set->GetMap(); }
     // Copies of all values but the name and the bookkeeping of labels and points, which stay with this entity.
     boost::shared_ptr<Data::CProperties> GetPropertiesForCopy() const;
 
     // Both are empty for a missing key.
     boost::shared_ptr<Data::CProperty> GetProperty(std::wstring_view key) const { return FindProperty(key); }
     const boost::shared_ptr<Data::CProperty>& FindProperty(std::wstring_view key) const {
-        return m_properties->FindProperty(key);
+        return m_set->FindProperty(key);
     }
     // 1 when the property exists, even with a null value.
     int GetPropertyValue(std::wstring_view key, Data::CDataBox& out) const;
@@ -89,16 +89,14 @@ public:
     int GetIntValue(std::wstring_view key, int fallback) const;
 
     // A present property of the same name stays when one is added, and goes when a set is merged.
-    void AddProperty(boost::shared_ptr<Data::CProperty> property) { m_properties->AddProperty(std::move(property)); }
+    void AddProperty(boost::shared_ptr<Data::CProperty> property) { m_set->AddProperty(std::move(property)); }
     void MergeProperties(boost::shared_ptr<Data::CProperties> other);
-    void RemoveProperty(std::wstring_view key) { m_properties->RemoveProperty(key); }
-    void RemoveProperty(boost::shared_ptr<Data::CProperty> property) {
-        m_properties->RemoveProperty(std::move(property));
-    }
+    void RemoveProperty(std::wstring_view key) { m_set->RemoveProperty(key); }
+    void RemoveProperty(boost::shared_ptr<Data::CProperty> property) { m_set->RemoveProperty(std::move(property)); }
 
     // The "ps" element.
     CString PropertiesToXml() const;
-    void WritePropertiesXml(std::wostream& out) const { m_properties->WriteXml(out); }
+    void WritePropertiesXml(std::wostream& out) const { m_set->WriteXml(out); }
 
     int HasSSValue() const;
     void SetSSValue() { SetSSFlag(1); }
@@ -122,7 +120,12 @@ private:
     AcDbObjectId m_objectId;
     CString m_guid;
     CString m_handle;
-    boost::shared_ptr<Data::CProperties> m_properties;
+    // The set in use. Most entities keep their own set inside them, which saves an allocation and a step to the
+    // values; a set that was installed, or that a copy or a caller shares, lives on the heap.
+    const boost::shared_ptr<Data::CProperties>& SharedSet() const;
+    mutable Data::CProperties* m_set = &m_ownSet;
+    mutable Data::CProperties m_ownSet;
+    mutable boost::shared_ptr<Data::CProperties> m_sharedSet;
     mutable boost::weak_ptr<System::CGisSystem> m_system;
 };
 

@@ -31,6 +31,38 @@ TEST_F(EntityTest, ACopySharesTheValues) {
     copy.SetName(L"MH1");
     EXPECT_EQ(node.getName(), L"MH1");
     EXPECT_EQ(node.PropertiesToXml(), LR"(<ps><p t="TG_NAME" v="5005MH1"/></ps>)");
+
+    CSection section;
+    section.SetPropertyValue(L"LL10", CDataBox(1.5));
+    const CSection sectionCopy(section);
+    section.SetPropertyValue(L"LL11", CDataBox(2.5));
+    EXPECT_EQ(sectionCopy.GetPropertyMap().size(), 2u);
+}
+
+TEST_F(EntityTest, TheSetThatAnyoneHoldsIsTheEntitysOwnAndOutlivesIt) {
+    auto node = std::make_unique<CNode>();
+    node->SetPropertyValue(L"X", CDataBox(1));
+    const auto& held = node->FindProperty(L"X");
+    const auto set = node->GetProperties();
+    EXPECT_EQ(set, node->GetProperties());
+    EXPECT_EQ(held->GetValue().GetShort(), 1);
+    set->AddProperty(boost::make_shared<Data::CProperty>(L"Y", CDataBox(2)));
+    node->SetPropertyValue(L"Z", CDataBox(3));
+    EXPECT_EQ(node->GetIntValue(L"Y", 0), 2);
+    EXPECT_TRUE(set->FindProperty(L"Z"));
+
+    CNode assigned;
+    assigned.SetPropertyValue(L"W", CDataBox(4));
+    assigned = *node;
+    EXPECT_EQ(assigned.GetProperties(), set);
+    EXPECT_FALSE(assigned.FindProperty(L"W"));
+    node.reset();
+    EXPECT_EQ(assigned.GetPropertyMap().size(), 3u);
+
+    const auto other = boost::make_shared<Data::CProperties>();
+    assigned.SetProperties(other);
+    EXPECT_TRUE(assigned.GetPropertyMap().empty());
+    EXPECT_EQ(set->GetMap().size(), 3u);
 }
 
 TEST_F(EntityTest, AddingKeepsAPresentPropertyAndMergingReplacesIt) {
