@@ -3,7 +3,6 @@
 #include <charconv>
 
 #include "host/os/format.h"
-#include "host/os/unicode.h"
 
 AcDbHandle::AcDbHandle(std::string_view text) {
     constexpr int kHexadecimal = 16;
@@ -11,7 +10,20 @@ AcDbHandle::AcDbHandle(std::string_view text) {
     if (std::from_chars(text.data(), last, m_value, kHexadecimal).ptr != last) m_value = 0;
 }
 
-AcDbHandle::AcDbHandle(std::wstring_view text) : AcDbHandle(ToUtf8(text)) {}
+// Read where it stands rather than as bytes, as every entity of a network is bound by its handle text.
+AcDbHandle::AcDbHandle(std::wstring_view text) {
+    constexpr int kDigitBits = 4;
+    uint64_t value = 0;
+    for (const wchar_t character : text) {
+        int digit = -1;
+        if (character >= L'0' && character <= L'9') digit = character - L'0';
+        if (character >= L'A' && character <= L'F') digit = character - L'A' + 10;
+        if (character >= L'a' && character <= L'f') digit = character - L'a' + 10;
+        if (digit < 0 || value > UINT64_MAX >> kDigitBits) return;
+        value = value << kDigitBits | static_cast<uint64_t>(digit);
+    }
+    m_value = value;
+}
 
 CString AcDbHandle::ascii() const {
     return FormatText(L"%llX", m_value);

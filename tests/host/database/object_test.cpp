@@ -6,6 +6,7 @@
 #include "host/database/symbol_tables.h"
 #include "host/database/transaction.h"
 #include "host/database/unmodelled.h"
+#include "host/os/unicode.h"
 #include "tests/support/chain_text.h"
 #include "tests/support/drawing_test.h"
 
@@ -128,6 +129,30 @@ TEST_F(ObjectTest, TransactionKeepsItsObjectsUntilItEnds) {
     EXPECT_EQ(Database()->transactionManager()->endTransaction(), Acad::eOk);
     EXPECT_FALSE(object->isReadEnabled());
     EXPECT_EQ(Database()->transactionManager()->endTransaction(), Acad::eNoActiveTransactions);
+}
+
+TEST(Handle, ReadsTheSameFromWideAndNarrowText) {
+    const std::pair<const char*, uint64_t> cases[] = {
+        {"", 0},
+        {"0", 0},
+        {"1A", 0x1A},
+        {"1a", 0x1A},
+        {"FFFFFFFFFFFFFFFF", UINT64_MAX},
+        {"10000000000000000", 0},
+        {"0000000000000000000001", 1},
+        {"-1", 0},
+        {"+1", 0},
+        {" 1", 0},
+        {"1 ", 0},
+        {"g", 0},
+        {"\xC3\xA9", 0},
+        {"0x1", 0},
+        {"9fA0", 0x9FA0},
+    };
+    for (const auto& [text, value] : cases) {
+        EXPECT_EQ(AcDbHandle(std::string_view(text)).value(), value) << text;
+        EXPECT_EQ(AcDbHandle(FromUtf8(text).View()).value(), value) << text;
+    }
 }
 
 TEST(ResultBuffers, ConvertNumbersAndRefuseValuesOfAnotherKind) {
