@@ -1,5 +1,9 @@
 #include "module/test_command.h"
 
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
 #include "host/editor/command_line.h"
 #include "kestil/connector.h"
 
@@ -42,6 +46,23 @@ void PrintSection(CKestilSection& section) {
     }
 }
 
+// A network's entities are listed in GUID order while they lie in memory in the order in which they were read, so
+// each one would be waited for. The entity a few places ahead is asked for while this one is printed; its object lies
+// around the interface that the list holds, a few hundred bytes in all.
+template <class Entity>
+Entity& FetchingAhead(const std::vector<Entity*>& entities, size_t index) {
+    constexpr size_t kAhead = 8;
+    constexpr uintptr_t kLine = 64;
+    if (index + kAhead < entities.size()) {
+        const auto ahead = reinterpret_cast<uintptr_t>(entities[index + kAhead]);
+        __builtin_prefetch(reinterpret_cast<const void*>(ahead - 2 * kLine));
+        __builtin_prefetch(reinterpret_cast<const void*>(ahead - kLine));
+        __builtin_prefetch(reinterpret_cast<const void*>(ahead));
+        __builtin_prefetch(reinterpret_cast<const void*>(ahead + kLine));
+    }
+    return *entities[index];
+}
+
 }  // namespace
 
 void TestCommand() {
@@ -52,9 +73,11 @@ void TestCommand() {
 
     std::vector<CKestilNode*> nodes;
     CKestilConnector::GetSystemNodes(nodes, systems.front());
-    for (int index = 0; CKestilNode * node : nodes) PrintNode(index++, *node);
+    for (size_t index = 0; index < nodes.size(); ++index) {
+        PrintNode(static_cast<int>(index), FetchingAhead(nodes, index));
+    }
 
     std::vector<CKestilSection*> sections;
     CKestilConnector::GetSystemSections(sections, systems.front());
-    for (CKestilSection* section : sections) PrintSection(*section);
+    for (size_t index = 0; index < sections.size(); ++index) PrintSection(FetchingAhead(sections, index));
 }
