@@ -197,9 +197,9 @@ CString UnquoteNonAsciiText(std::wstring_view text) {
     wchar_t* out = start;
     // A NUL ends the text, and so do groups that are cut off.
     const auto add = [&](char byte) { return byte != '\0' && (*out++ = page.Decode(byte), true); };
+    // ASCII is the same in every page, and most of a text is plain ASCII, which is copied in runs.
+    const auto isPlain = [](wchar_t character) { return character > 0 && IsAscii(character) && character != L'='; };
     for (size_t at = 0; at < bytes.size();) {
-        // ASCII is the same in every page, and most of a text is plain ASCII.
-        const auto isPlain = [](wchar_t character) { return character > 0 && IsAscii(character) && character != L'='; };
         const size_t run = std::find_if_not(text.begin() + at, text.end(), isPlain) - (text.begin() + at);
         out = std::copy_n(text.begin() + at, run, out);
         at += run;
