@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "host/os/format.h"
+#include "host/os/numbers.h"
 
 AcDbHandle::AcDbHandle(std::string_view text) {
     constexpr int kHexadecimal = 16;
@@ -15,10 +16,7 @@ AcDbHandle::AcDbHandle(std::wstring_view text) {
     constexpr int kDigitBits = 4;
     uint64_t value = 0;
     for (const wchar_t character : text) {
-        int digit = -1;
-        if (character >= L'0' && character <= L'9') digit = character - L'0';
-        if (character >= L'A' && character <= L'F') digit = character - L'A' + 10;
-        if (character >= L'a' && character <= L'f') digit = character - L'a' + 10;
+        const int digit = HexDigitValue(character);
         if (digit < 0 || value > UINT64_MAX >> kDigitBits) return;
         value = value << kDigitBits | static_cast<uint64_t>(digit);
     }

@@ -19,22 +19,6 @@ bool Parse(std::string_view text, Number& number, Base... base) {
     return error == std::errc() && last == text.data() + text.size();
 }
 
-// The value of each character as a hexadecimal digit; -1 for a character that is none.
-constexpr std::array<int8_t, 256> kHexDigitValues = [] {
-    constexpr int kFirstLetter = 10;
-    std::array<int8_t, 256> values{};
-    values.fill(-1);
-    for (int digit = 0; digit < kFirstLetter; ++digit) values['0' + digit] = static_cast<int8_t>(digit);
-    for (int letter = 0; letter < 6; ++letter) {
-        values['a' + letter] = values['A' + letter] = static_cast<int8_t>(kFirstLetter + letter);
-    }
-    return values;
-}();
-
-int HexDigitValue(char character) {
-    return kHexDigitValues[static_cast<unsigned char>(character)];
-}
-
 // The point that starts at the group, which is left on its last coordinate.
 AcGePoint3d TakePoint(const DxfGroup*& group, const DxfGroup* end) {
     AcGePoint3d point(group->Real(), 0.0, 0.0);

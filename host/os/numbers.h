@@ -1,6 +1,7 @@
 // Numbers read from text whatever the user's locale, and conversions that saturate.
 #pragma once
 
+#include <array>
 #include <cmath>
 #include <concepts>
 #include <cstdint>
@@ -21,3 +22,24 @@ Integer SaturatingCast(double value) {
 int32_t _wtoi(std::wstring_view text);
 int64_t _wtoi64(std::wstring_view text);
 double _wtof(std::wstring_view text);
+
+// The value of each byte as a hexadecimal digit in either case; -1 for a byte that is none.
+inline constexpr std::array<int8_t, 256> kHexDigitValues = [] {
+    constexpr int kFirstLetter = 10;
+    std::array<int8_t, 256> values{};
+    values.fill(-1);
+    for (int digit = 0; digit < kFirstLetter; ++digit) values['0' + digit] = static_cast<int8_t>(digit);
+    for (int letter = 0; letter < 6; ++letter) {
+        values['a' + letter] = values['A' + letter] = static_cast<int8_t>(kFirstLetter + letter);
+    }
+    return values;
+}();
+
+// Looked up in the table, as there may be millions of them.
+inline int HexDigitValue(char character) {
+    return kHexDigitValues[static_cast<unsigned char>(character)];
+}
+inline int HexDigitValue(wchar_t character) {
+    const auto code = static_cast<uint32_t>(character);
+    return code < kHexDigitValues.size() ? kHexDigitValues[code] : -1;
+}
