@@ -72,7 +72,7 @@ void CCatalog::RemoveItem(CatalogItemPtr item) {
 }
 
 void CCatalog::Forget(const CString& guid, const CCatalogItem& item) {
-    ForgetFoundItems();
+    m_found.Forget();
     m_rootItems.erase(guid);
     m_items.erase(guid);
     for (const auto& [childGuid, child] : item.GetChildren()) Forget(childGuid, *child);
@@ -87,14 +87,7 @@ CatalogItemPtr& CCatalog::CloneItem(CatalogItemPtr& out, const CCatalogItem& sou
 }
 
 CatalogItemPtr& CCatalog::FindItem(CatalogItemPtr& out, std::wstring_view guid) const {
-    // GUIDs are random, so a few of their characters spread them over the places.
-    const size_t place = guid.empty() ? 0 : (guid.size() + guid.front() + 3 * guid.back()) % kFoundItems;
-    FoundItem& found = m_found[place];
-    if (found.item && found.guid == guid) return out = found.item;
-    const auto entry = m_items.find(guid);
-    if (entry == m_items.end()) return out = nullptr;
-    found = {entry->first, entry->second};
-    return out = entry->second;
+    return out = m_found.Find(m_items, guid);
 }
 
 void CCatalog::GetRootItemsSortedByName(CatalogItemList& out) const {

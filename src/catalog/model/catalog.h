@@ -1,7 +1,6 @@
 // A tree of pipe or manhole types, which the network's entities refer to by GUID.
 #pragma once
 
-#include <array>
 #include <string_view>
 #include <vector>
 
@@ -9,6 +8,7 @@
 #include <boost/weak_ptr.hpp>
 
 #include "catalog/model/catalog_item.h"
+#include "foundation/store/shared_lookup.h"
 
 class XmlElement;
 
@@ -57,18 +57,10 @@ private:
     void Enrol(const CatalogItemPtr& item);
     void Forget(const CString& guid, const CCatalogItem& item);
 
-    // Items found lately, by GUID: a network's entities ask again and again for the few items that it uses. Taking
-    // an item out forgets them.
-    struct FoundItem {
-        CString guid;
-        CatalogItemPtr item;
-    };
-    static constexpr size_t kFoundItems = 16;
-    void ForgetFoundItems() const { m_found.fill({}); }
-
     CString m_reference;
     CatalogItemMap m_items;
-    mutable std::array<FoundItem, kFoundItems> m_found;
+    // A network's entities ask again and again for the few items that it uses.
+    CRecentFinds<CatalogItemMap, 16> m_found;
     CatalogItemMap m_rootItems;
     // Every item that was ever entered: removed ones and those with a repeated GUID hold their children, too.
     std::vector<boost::weak_ptr<CCatalogItem>> m_enrolled;

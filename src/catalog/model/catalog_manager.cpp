@@ -48,12 +48,7 @@ void CCatalogManager::RegisterMetadata(CatalogMetadataPtr record) {
 }
 
 const CCatalogMetadata* CCatalogManager::FindKind(std::wstring_view reference) const {
-    FoundKind& found = m_foundKinds[reference.size() % kFoundKinds];
-    if (found.kind && found.reference == reference) return found.kind;
-    const auto entry = m_kinds.find(reference);
-    if (entry == m_kinds.end()) return nullptr;
-    found = {entry->first, entry->second.get()};
-    return found.kind;
+    return m_foundKinds.Find(m_kinds, reference).get();
 }
 
 CatalogMetadataPtr& CCatalogManager::GetMetadata(CatalogMetadataPtr& out, std::wstring_view reference) const {

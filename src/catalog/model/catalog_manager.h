@@ -1,7 +1,6 @@
 // The owner of all catalogs: for each kind, one in every drawing and a library that the whole process shares.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -13,6 +12,7 @@
 #include "catalog/model/catalog.h"
 #include "catalog/model/catalog_metadata.h"
 #include "catalog/model/item_template.h"
+#include "foundation/store/shared_lookup.h"
 #include "host/editor/data_manager.h"
 #include "host/os/resources.h"
 #include "host/os/types.h"
@@ -103,14 +103,8 @@ private:
     static bool MayReplaceSource(const CCatalog& catalog, const CCatalogMetadata& kind);
 
     std::map<CString, CatalogMetadataPtr, std::less<>> m_kinds;
-    // Kinds found lately: every entity asks for the kind of its catalog. Kinds are only ever added, so what a name
-    // found stays right.
-    struct FoundKind {
-        CString reference;
-        const CCatalogMetadata* kind = nullptr;
-    };
-    static constexpr size_t kFoundKinds = 8;
-    mutable std::array<FoundKind, kFoundKinds> m_foundKinds;
+    // Every entity asks for the kind of its catalog. Kinds are only ever added.
+    CRecentFinds<std::map<CString, CatalogMetadataPtr, std::less<>>, 8> m_foundKinds;
     Catalogs m_libraryCatalogs;
     std::multimap<CString, boost::shared_ptr<ICatalogListener>, std::less<>> m_listeners;
     AcApDataManager<Catalogs> m_documentCatalogs;
