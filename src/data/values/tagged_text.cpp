@@ -172,7 +172,7 @@ void CDataBox::FromTaggedString(std::wstring_view text, const CString& (*share)(
     case kTextKind: SetString(share ? share(value) : CString(value)); break;
     case kPointKind:
     case kPlainPointTag:
-        if (const auto point = ReadPoint(value, tag == kPointKind ? ParseLocaleDouble : _wtof)) SetPoint(*point);
+        if (const auto point = PointOfTaggedString(text)) SetPoint(*point);
         break;
     case kStringListKind:
         SplitString(value, GetStringArrayRef(), kItemSeparator);
