@@ -27,8 +27,9 @@ uint64_t RankOf(const AcDbObjectId& id) {
 // Keys that arrive in order are appended without a search, and the entries then lie in memory as they are walked.
 // The order is only a guess: the map corrects a wrong one. Entities of one key keep their sequence, so the first wins.
 // At the entries' last use their keys and entities are moved, which spares a visit to each entity in random order.
-template <class Map, class Entry, class KeyOf>
-void InsertAll(Map& map, std::vector<Entry>& entries, KeyOf keyOf, bool lastUse) {
+// `entered` is told of the map's entry under each key, also where an earlier entity kept it.
+template <class Map, class Entry, class KeyOf, class Entered>
+void InsertAll(Map& map, std::vector<Entry>& entries, KeyOf keyOf, bool lastUse, Entered entered) {
     std::vector<std::pair<uint64_t, size_t>> order;
     order.reserve(entries.size());
     for (const Entry& entry : entries) order.emplace_back(RankOf(std::invoke(keyOf, entry)), order.size());
@@ -36,11 +37,16 @@ void InsertAll(Map& map, std::vector<Entry>& entries, KeyOf keyOf, bool lastUse)
     for (const auto& [rank, index] : order) {
         Entry& entry = entries[index];
         if (lastUse) {
-            map.emplace_hint(map.end(), std::move(std::invoke(keyOf, entry)), std::move(entry.entity));
+            entered(*map.emplace_hint(map.end(), std::move(std::invoke(keyOf, entry)), std::move(entry.entity)));
         } else {
-            map.emplace_hint(map.end(), std::invoke(keyOf, entry), entry.entity);
+            entered(*map.emplace_hint(map.end(), std::invoke(keyOf, entry), entry.entity));
         }
     }
+}
+
+template <class Map, class Entry, class KeyOf>
+void InsertAll(Map& map, std::vector<Entry>& entries, KeyOf keyOf, bool lastUse) {
+    InsertAll(map, entries, keyOf, lastUse, [](const auto&) {});
 }
 
 }  // namespace
@@ -78,12 +84,8 @@ void CEntityIndex<Entity>::AddAll(const std::vector<Ptr>& entities) {
         guids.push_back({entity->GetGuid(), entity});
         m_waitingKeys.push_back({entity->GetHandle(), entity->GetObjectId(), entity});
     }
-    // In the order of their memory, and as in the map the first entity of a GUID wins.
     m_guidShortcuts.Reserve(m_byGuid.size() + guids.size());
-    for (const GuidKey& key : guids) {
-        m_guidShortcuts.FindOrAdd(key.guid, [&key] { return GuidShortcut{key.guid, key.entity}; });
-    }
-    InsertAll(m_byGuid, guids, &GuidKey::guid, true);
+    InsertAll(m_byGuid, guids, &GuidKey::guid, true, [this](const auto& entry) { AddShortcut(&entry); });
 }
 
 template <class Entity>
@@ -137,7 +139,7 @@ template <class Entity>
 auto CEntityIndex<Entity>::FindByGuid(std::wstring_view guid) const -> const Ptr& {
     static const Ptr kMissing;
     const GuidShortcut* shortcut = m_guidShortcuts.Find(guid);
-    return shortcut ? shortcut->entity : kMissing;
+    return shortcut ? *shortcut->entity : kMissing;
 }
 
 template <class Entity>
@@ -164,7 +166,7 @@ uint64_t CEntityIndex<Entity>::NextStamp() {
 
 template <class Entity>
 void CEntityIndex<Entity>::AddShortcut(GuidEntry entry) {
-    m_guidShortcuts.FindOrAdd(entry->first, [entry] { return GuidShortcut{entry->first, entry->second}; });
+    m_guidShortcuts.FindOrAdd(entry->first, [entry] { return GuidShortcut{entry->first, &entry->second}; });
 }
 
 template <class Entity>

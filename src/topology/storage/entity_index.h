@@ -39,7 +39,8 @@ public:
     // Binds every entity to the working database anew by its handle text.
     void ResolveObjectIds();
 
-    // An empty pointer when the key is missing. A GUID's reference is good until the index changes.
+    // The map's own entry, good for as long as that entry is, whatever else comes and goes; an empty pointer when the
+    // key is missing.
     const Ptr& FindByGuid(std::wstring_view guid) const;
     const Ptr& FindByHandle(std::wstring_view handle) const;
     const Ptr& FindByObjectId(const AcDbObjectId& id) const;
@@ -55,10 +56,11 @@ public:
     uint64_t Stamp() const { return m_stamp; }
 
 private:
-    // The key and the entity of an entry of the GUID map, so that a lookup need not visit the entry.
+    // Where an entry of the GUID map is, with its key, so that a lookup visits the entry only to answer it. The table's
+    // slots move as it grows; the entries of the map stay where they are.
     struct GuidShortcut {
         CString guid;
-        Ptr entity;
+        const Ptr* entity = nullptr;
 
         std::wstring_view Guid() const { return guid.View(); }
     };

@@ -83,6 +83,44 @@ TEST_F(TopologyStorageTest, RemovingEntitiesHidesNoneOfTheOthers) {
     }
 }
 
+// What a lookup by GUID answers is the map's own entry, which a caller may hold: it names its entity for as long as
+// the entry stands, whatever comes and goes beside it.
+TEST_F(TopologyStorageTest, AFoundEntryNamesItsEntityWhateverComesAndGoesBesideIt) {
+    CString read;
+    for (int index = 0; index < 6; ++index) read += NodeXml(FormatText(L"R%d", index));
+    storage.ParseXml(FormatText(LR"(<tpl><ns>%s</ns><ss><s g="S" h="%s"/></ss></tpl>)", read, NewHandle()));
+    std::vector<const NodePtr*> nodes;
+    for (const auto& [guid, node] : storage.GetNodeMap()) nodes.push_back(&storage.FindNodeRef(guid));
+    const SectionPtr& section = storage.FindSectionRef(L"S");
+    const SectionPtr* const readSection = section.get() ? &section : nullptr;
+
+    for (int index = 0; index < 294; ++index) {
+        auto node = boost::make_shared<CNode>();
+        node->SetGuid(FormatText(L"N%d", index));
+        storage.AddNode(node);
+        nodes.push_back(&storage.FindNodeRef(node->GetGuid()));
+        auto added = boost::make_shared<CSection>();
+        added->SetGuid(FormatText(L"T%d", index));
+        storage.AddSection(added);
+    }
+    for (size_t index = 0; index < nodes.size(); index += 3) storage.RemoveNode(*nodes[index]);
+    for (int index = 0; index < 294; index += 3)
+        storage.RemoveSection(storage.FindSectionRef(FormatText(L"T%d", index)));
+
+    int kept = 0;
+    for (size_t index = 0; index < nodes.size(); ++index) {
+        if (index % 3 == 0) continue;
+        const CString& guid = (*nodes[index])->GetGuid();
+        EXPECT_EQ(nodes[index], &storage.GetNodeMap().find(guid)->second) << ToUtf8(guid);
+        EXPECT_EQ(nodes[index], &storage.FindNodeRef(guid)) << ToUtf8(guid);
+        ++kept;
+    }
+    EXPECT_EQ(kept, 200);
+    ASSERT_NE(readSection, nullptr);
+    EXPECT_EQ((*readSection)->GetGuid(), L"S");
+    EXPECT_EQ(readSection, &storage.GetSectionMap().find(L"S")->second);
+}
+
 TEST_F(TopologyStorageTest, EachParseReplacesTheContentByWhatTheDocumentHolds) {
     const CString nodes = FormatText(L"<ns>%s%s</ns>", NodeXml(L"A"), NodeXml(L"B", L"FFFFF"));
     const CString sections = FormatText(LR"(<ss><s g="S" h="%s"/><s g="T" h="FFFFF"/></ss>)", NewHandle());
