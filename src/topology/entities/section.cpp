@@ -19,12 +19,12 @@ const CEntityDataDefinitions& Definitions() {
     return *CEntityDataDefinitions::GetInstance();
 }
 
-bool ReadPosition(const NodePtr& node, AcGePoint3d& out) {
+bool ReadPosition(const CNode* node, AcGePoint3d& out) {
     if (node) out = node->GetPosition();
     return node != nullptr;
 }
 
-AcGePoint3d PositionOrOrigin(const NodePtr& node) {
+AcGePoint3d PositionOrOrigin(const CNode* node) {
     return node ? node->GetPosition() : AcGePoint3d();
 }
 
@@ -52,20 +52,28 @@ const NodePtr& CSection::GetEndNodeRef() const {
     return m_endNode.Find(m_endNodeGuid);
 }
 
+CNode* CSection::FindStartNode() const {
+    return m_startNode.FindNode(m_startNodeGuid);
+}
+
+CNode* CSection::FindEndNode() const {
+    return m_endNode.FindNode(m_endNodeGuid);
+}
+
 bool CSection::GetStartPosition(AcGePoint3d& out) const {
-    return ReadPosition(GetStartNodeRef(), out);
+    return ReadPosition(FindStartNode(), out);
 }
 
 AcGePoint3d CSection::GetStartPoint() const {
-    return PositionOrOrigin(GetStartNodeRef());
+    return PositionOrOrigin(FindStartNode());
 }
 
 bool CSection::GetEndPosition(AcGePoint3d& out) const {
-    return ReadPosition(GetEndNodeRef(), out);
+    return ReadPosition(FindEndNode(), out);
 }
 
 AcGePoint3d CSection::GetEndPoint() const {
-    return PositionOrOrigin(GetEndNodeRef());
+    return PositionOrOrigin(FindEndNode());
 }
 
 bool CSection::IsAxisJunction() const {

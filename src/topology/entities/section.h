@@ -61,8 +61,12 @@ public:
     void GetEndNodeGuid(CString& out) const { out = m_endNodeGuid; }
     void SetStartNodeGuid(const CString& guid) { m_startNodeGuid = guid; }
     void SetEndNodeGuid(const CString& guid) { m_endNodeGuid = guid; }
+    // The network's own entries, good for as long as they are.
     const NodePtr& GetStartNodeRef() const;
     const NodePtr& GetEndNodeRef() const;
+    // The nodes of those entries, for a use that keeps nothing.
+    CNode* FindStartNode() const;
+    CNode* FindEndNode() const;
     NodePtr& GetStartNode(NodePtr& out) const { return out = GetStartNodeRef(); }
     NodePtr& GetEndNode(NodePtr& out) const { return out = GetEndNodeRef(); }
     virtual bool GetStartPosition(AcGePoint3d& out) const;
@@ -196,8 +200,8 @@ public:
     std::wstring getName() override { return std::wstring(GetName().View()); }
     std::wstring getGuid() override { return std::wstring(GetGuid().View()); }
     AcDbObjectId getObjectId() override { return GetObjectId(); }
-    CKestilNode* getStartNode() override { return GetStartNodeRef().get(); }
-    CKestilNode* getEndNode() override { return GetEndNodeRef().get(); }
+    CKestilNode* getStartNode() override { return FindStartNode(); }
+    CKestilNode* getEndNode() override { return FindEndNode(); }
     bool getStartLevelLine(double& value) override;
     bool getEndLevelLine(double& value) override;
     bool getLevelLinePosition(int& position) override;

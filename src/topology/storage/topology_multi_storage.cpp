@@ -114,15 +114,22 @@ const SectionPtr& FindNetworkSection(std::wstring_view guid) {
 const NodePtr& CNetworkNodeMemo::Find(const CString& guid) const {
     static const NodePtr kNone;
     const auto& network = CTopologyMultiStorage::GetInstance()->GetNetworkStorage();
-    if (!network) return kNone;
+    if (!network) {
+        m_guid = CString();
+        m_entry = nullptr;
+        m_node = nullptr;
+        m_stamp = 0;
+        return kNone;
+    }
 
     const CTopologyStorage::NodeIndex& index = network->GetNodeIndex();
     if (m_stamp != index.Stamp() || m_guid.GetString() != guid.GetString()) {
-        m_found = index.FindByGuid(guid);
+        m_entry = &index.FindByGuid(guid);
+        m_node = m_entry->get();
         m_guid = guid;
         m_stamp = index.Stamp();
     }
-    return m_found;
+    return *m_entry;
 }
 
 CTopologyStorage& CurrentAuxStorage() {

@@ -105,6 +105,24 @@ TEST_F(SectionTest, FindsItsNodesAnewWhenTheNetworkOrTheGuidChanges) {
     EXPECT_EQ(section->GetStartNodeRef(), again);
 }
 
+// A node's reference is the network's own entry, so it names that node while it stays in the network, whatever the
+// section or the network do next.
+TEST_F(SectionTest, ANodesReferenceNamesTheNodeForAsLongAsTheNetworkHoldsIt) {
+    const NodePtr& first = section->GetStartNodeRef();
+    ASSERT_EQ(first, start);
+    section->SetStartNodeGuid(L"B");
+    EXPECT_EQ(section->GetStartNodeRef(), end);
+    EXPECT_EQ(first, start);
+    EXPECT_EQ(section->getStartNode(), end.get());
+
+    const NodePtr& last = section->GetEndNodeRef();
+    for (int index = 0; index < 194; ++index) AddNode(FormatText(L"N%d", index), {});
+    EXPECT_EQ(section->GetStartNodeRef(), end);
+    EXPECT_EQ(first, start);
+    EXPECT_EQ(last, end);
+    EXPECT_EQ(&last, &Network().GetNodeMap().find(L"B")->second);
+}
+
 TEST_F(SectionTest, ReadsTheLevelLineAtEitherEnd) {
     SetValue(*section, L"LEVEL_LINE_0", 99.5);
     section->SetPropertyValue(L"LL11", CDataBox());
