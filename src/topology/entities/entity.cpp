@@ -50,7 +50,7 @@ const CString& NameKey() {
 
 }  // namespace
 
-CEntity::CEntity() = default;
+CEntity::CEntity() : m_set(boost::make_shared<CProperties>()) {}
 
 CEntity::CEntity(const CEntity& other) {
     *this = other;
@@ -60,28 +60,13 @@ CEntity& CEntity::operator=(const CEntity& other) {
     m_objectId = other.m_objectId;
     m_guid = other.m_guid;
     m_handle = other.m_handle;
-    SetProperties(other.SharedSet());
+    m_set = other.m_set;
     m_system = other.m_system;
     m_axisCurve.reset();
     return *this;
 }
 
 CEntity::~CEntity() = default;
-
-const boost::shared_ptr<CProperties>& CEntity::SharedSet() const {
-    // The own set moves to the heap the first time that another is to hold it.
-    if (m_set == &m_ownSet) {
-        m_sharedSet = boost::make_shared<CProperties>(std::move(m_ownSet));
-        m_set = m_sharedSet.get();
-    }
-    return m_sharedSet;
-}
-
-void CEntity::SetProperties(boost::shared_ptr<CProperties> properties) {
-    m_sharedSet = std::move(properties);
-    m_set = m_sharedSet.get();
-    m_ownSet = CProperties();
-}
 
 void CEntity::SetHandle(const CString& handle) {
     const AcDbObjectId id = ResolveHandle(handle);
@@ -163,7 +148,7 @@ int CEntity::GetIntValue(std::wstring_view key, int fallback) const {
 }
 
 void CEntity::MergeProperties(boost::shared_ptr<CProperties> other) {
-    if (other.get() == m_set) return;
+    if (other == m_set) return;
     for (const auto& [name, property] : other->GetMap()) {
         RemoveProperty(property);
         AddProperty(property);

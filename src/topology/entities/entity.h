@@ -66,8 +66,9 @@ public:
     System::CGisSystem* GetSystem() const;
     void ResetSystem() { m_system.reset(); }
 
-    boost::shared_ptr<Data::CProperties> GetProperties() const { return SharedSet(); }
-    void SetProperties(boost::shared_ptr<Data::CProperties> properties);
+    boost::shared_ptr<Data::CProperties> GetProperties() const { return m_set; }
+    void SetProperties(boost::shared_ptr<Data::CProperties> properties) { m_set = std::move(properties); }
+    // The map of the set in use, which moves nowhere while the entity holds the set.
     const Data::CProperties::Map& GetPropertyMap() const { return m_set->GetMap(); }
     // Copies of all values but the name and the bookkeeping of labels and points, which stay with this entity.
     boost::shared_ptr<Data::CProperties> GetPropertiesForCopy() const;
@@ -120,12 +121,8 @@ private:
     AcDbObjectId m_objectId;
     CString m_guid;
     CString m_handle;
-    // The set in use. Most entities keep their own set inside them, which saves an allocation and a step to the
-    // values; a set that was installed, or that a copy or a caller shares, lives on the heap.
-    const boost::shared_ptr<Data::CProperties>& SharedSet() const;
-    mutable Data::CProperties* m_set = &m_ownSet;
-    mutable Data::CProperties m_ownSet;
-    mutable boost::shared_ptr<Data::CProperties> m_sharedSet;
+    // The set in use, on the heap from the start, so that whoever holds it or its map holds the same set.
+    boost::shared_ptr<Data::CProperties> m_set;
     mutable boost::weak_ptr<System::CGisSystem> m_system;
 };
 

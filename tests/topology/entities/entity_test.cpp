@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gmock/gmock.h>
 
 #include "data/definitions/data_definition.h"
@@ -63,6 +65,33 @@ TEST_F(EntityTest, TheSetThatAnyoneHoldsIsTheEntitysOwnAndOutlivesIt) {
     assigned.SetProperties(other);
     EXPECT_TRUE(assigned.GetPropertyMap().empty());
     EXPECT_EQ(set->GetMap().size(), 3u);
+}
+
+// However the set comes to be held by another, a map taken from the entity before stays the set in use.
+TEST_F(EntityTest, TheMapTakenBeforeTheSetIsSharedStaysTheSetInUse) {
+    const std::function<void(CNode&)> shares[] = {
+        [](CNode& node) { node.GetProperties(); },
+        [](CNode& node) { CNode copy(node); },
+        [](CNode& node) {
+            CNode other;
+            other = node;
+        },
+        [](CNode& node) { node.SetProperties(node.GetProperties()); },
+        [](CNode& node) { node.MergeProperties(node.GetProperties()); },
+    };
+    for (size_t way = 0; way < std::size(shares); ++way) {
+        CNode node;
+        node.SetPropertyValue(L"X", CDataBox(1));
+        node.SetPropertyValue(L"Y", CDataBox(2));
+        const Data::CProperties::Map& map = node.GetPropertyMap();
+        const CDataBox* before = &node.FindProperty(L"X")->GetValue();
+        shares[way](node);
+        EXPECT_EQ(&map, &node.GetPropertyMap()) << way;
+        EXPECT_EQ(map.size(), 2u) << way;
+        node.SetPropertyValue(L"Z", CDataBox(3));
+        EXPECT_EQ(map.size(), 3u) << way;
+        EXPECT_EQ(before, node.FindValue(L"X")) << way;
+    }
 }
 
 TEST_F(EntityTest, AddingKeepsAPresentPropertyAndMergingReplacesIt) {
