@@ -5,35 +5,17 @@
 #include <boost/container/small_vector.hpp>
 #include <boost/make_shared.hpp>
 
-#include "foundation/store/sorted_entries.h"
 #include "foundation/xml/xml_document.h"
 #include "foundation/xml/xml_stream.h"
 
 namespace TevGis::Data {
-namespace {
-
-CProperties::Map::const_iterator PlaceOf(const CProperties::Map& map, std::wstring_view name) {
-    return std::ranges::lower_bound(map, name, {}, [](const auto& entry) { return entry.first.View(); });
-}
-
-bool Holds(const CProperties::Map& map, CProperties::Map::const_iterator place, std::wstring_view name) {
-    return place != map.end() && place->first == name;
-}
-
-}  // namespace
-
 void CProperties::AddProperty(boost::shared_ptr<CProperty> property) {
     const CString name = property->GetName();
-    Insert(name, std::move(property));
-}
-
-void CProperties::Insert(const CString& name, boost::shared_ptr<CProperty> property) {
-    const auto place = PlaceOf(m_map, name);
-    if (!Holds(m_map, place, name)) m_map.emplace(place, name, std::move(property));
+    m_map.Insert(name, std::move(property));
 }
 
 void CProperties::RemoveProperty(std::wstring_view name) {
-    if (const auto place = PlaceOf(m_map, name); Holds(m_map, place, name)) m_map.erase(place);
+    m_map.Erase(name);
 }
 
 void CProperties::RemoveProperty(boost::shared_ptr<CProperty> property) {
@@ -42,9 +24,8 @@ void CProperties::RemoveProperty(boost::shared_ptr<CProperty> property) {
 
 const boost::shared_ptr<CProperty>& CProperties::FindProperty(std::wstring_view name) const {
     static const boost::shared_ptr<CProperty> kNone;
-    // Among a handful of names most differ in length already, so a walk compares fewer characters than a bisection.
-    const auto place = std::ranges::find(m_map, name, [](const auto& entry) { return entry.first.View(); });
-    return place != m_map.end() ? place->second : kNone;
+    const Map::value_type* const entry = m_map.Find(name);
+    return entry ? entry->second : kNone;
 }
 
 boost::shared_ptr<CProperty>& CProperties::GetProperty(boost::shared_ptr<CProperty>& out,
@@ -53,8 +34,8 @@ boost::shared_ptr<CProperty>& CProperties::GetProperty(boost::shared_ptr<CProper
 }
 
 void CProperties::CopyFrom(const CProperties& source) {
-    if (m_map.empty()) m_map.reserve(source.m_map.size());
-    for (const auto& [name, property] : source.m_map) Insert(name, boost::make_shared<CProperty>(*property));
+    m_map.Reserve(source.m_map.size());
+    for (const auto& [name, property] : source.m_map) m_map.Insert(name, boost::make_shared<CProperty>(*property));
 }
 
 CString& CProperties::ToXml(CString& out) const {
@@ -81,14 +62,13 @@ int CProperties::ReadXml(XmlElement element) {
 
     // The properties lie in one block, which lives as long as any of them is held.
     const auto block = boost::make_shared_noinit<CProperty[]>(children.size());
-    m_map.reserve(m_map.size() + children.size());
     CProperty* property = block.get();
-    for (const XmlElement child : children) {
-        property->ReadXml(child);
-        m_map.emplace_back(property->GetName(), boost::shared_ptr<CProperty>(block, property));
-        ++property;
-    }
-    SortKeepingFirst(m_map);
+    const XmlElement* child = children.data();
+    m_map.InsertAll(children.size(), [&] {
+        CProperty* const made = property++;
+        made->ReadXml(*child++);
+        return Map::value_type(made->GetName(), boost::shared_ptr<CProperty>(block, made));
+    });
     return 1;
 }
 

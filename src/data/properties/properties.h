@@ -9,22 +9,22 @@
 #include <boost/shared_ptr.hpp>
 
 #include "data/properties/property.h"
+#include "data/properties/property_map.h"
 
 namespace TevGis::Data {
 
 // Names are compared exactly, and the first property of a name wins. A copy shares the properties with its source.
 class CProperties final {
 public:
-    // Sorted by the name that each property had when it entered. A set holds a handful of entries and a network
-    // holds hundreds of thousands of sets, so a vector is both smaller and faster than a tree.
-    using Map = std::vector<std::pair<CString, boost::shared_ptr<CProperty>>>;
+    // Sorted by the name that each property had when it entered.
+    using Map = CPropertyMap;
 
     void AddProperty(boost::shared_ptr<CProperty> property);
     void RemoveProperty(std::wstring_view name);
     // Removes whatever is stored under the property's current name.
     void RemoveProperty(boost::shared_ptr<CProperty> property);
 
-    // Empty when the name is missing. The reference is good until a property is added or removed.
+    // The set's own entry, good for as long as the property is in the set; empty when the name is missing.
     const boost::shared_ptr<CProperty>& FindProperty(std::wstring_view name) const;
     boost::shared_ptr<CProperty>& GetProperty(boost::shared_ptr<CProperty>& out, std::wstring_view name) const;
     const Map& GetMap() const { return m_map; }
@@ -40,8 +40,6 @@ public:
     int ReadXml(XmlElement element);
 
 private:
-    void Insert(const CString& name, boost::shared_ptr<CProperty> property);
-
     Map m_map;
 };
 

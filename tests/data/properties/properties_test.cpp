@@ -1,9 +1,14 @@
 #include "data/properties/properties.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include <boost/make_shared.hpp>
 #include <gtest/gtest.h>
 
 #include "host/os/format.h"
+#include "host/os/unicode.h"
 
 namespace TevGis::Data {
 namespace {
@@ -80,6 +85,36 @@ TEST(Properties, AnEntryStaysUnderTheNameItEnteredWith) {
 
     EXPECT_EQ(set.FindProperty(L"A"), first);
     EXPECT_FALSE(set.FindProperty(L"B"));
+}
+
+// The set's own entry stays where it is for as long as its property is in the set, whatever comes and goes beside
+// it, in a set that was read and in one that grows by single properties alike.
+TEST(Properties, AFoundEntryStaysTheSameWhateverComesAndGoesBesideIt) {
+    CProperties read;
+    read.ReadXml(LR"(<ps><p t="M" v="50031"/><p t="D" v="50032"/><p t="T" v="50033"/><p t="D" v="50039"/></ps>)");
+    CProperties built;
+    for (const wchar_t* name : {L"M", L"D", L"T"}) built.AddProperty(Property(name, CDataBox(1)));
+
+    for (CProperties* set : {&read, &built}) {
+        std::vector<std::pair<CString, const boost::shared_ptr<CProperty>*>> held;
+        for (const wchar_t* name : {L"D", L"M", L"T"}) held.emplace_back(name, &set->FindProperty(name));
+        const CProperties::Map* const map = &set->GetMap();
+        for (int round = 0; round < 40; ++round) {
+            set->AddProperty(Property(FormatText(L"%c%d", L"AGNZ"[round % 4], round), CDataBox(round)));
+            if (round % 3 == 0) set->RemoveProperty(FormatText(L"%c%d", L"AGNZ"[round % 4], round));
+        }
+        set->RemoveProperty(L"M");
+        held.erase(held.begin() + 1);
+
+        for (const auto& [name, entry] : held) {
+            EXPECT_EQ(entry, &set->FindProperty(name)) << ToUtf8(name);
+            EXPECT_EQ((*entry)->GetName(), name);
+        }
+        EXPECT_EQ(map, &set->GetMap());
+        EXPECT_EQ(set->GetMap().size(), 28u);
+        EXPECT_TRUE(std::ranges::is_sorted(set->GetMap(), {}, [](const auto& entry) { return entry.first.View(); }));
+    }
+    EXPECT_EQ(read.FindProperty(L"D")->GetValue().GetShort(), 2);
 }
 
 TEST(Properties, ACopySharesThePropertiesAndCopyFromDoesNot) {
