@@ -1,5 +1,7 @@
 #include "foundation/text/number_text.h"
 
+#include <cmath>
+
 #include <boost/lexical_cast/try_lexical_convert.hpp>
 
 #include "host/os/cstring.h"
@@ -54,7 +56,8 @@ double ParseLocaleDouble(std::wstring_view text) {
 }
 
 double ParseDecimalReal(std::wstring_view text) {
-    return _wtof(text.substr(0, DecimalNumberLength(text)));
+    const double number = _wtof(text.substr(0, DecimalNumberLength(text)));
+    return std::isfinite(number) ? number : 0.0;
 }
 
 BOOL TryParseNumber(std::wstring_view text, double& value) {

@@ -114,13 +114,15 @@ TEST_F(TopologyConfiguration, NodeGraphicsReadWhatTheirPlaceAllows) {
 TEST_F(TopologyConfiguration, AScaleThatIsNoDecimalNumberIsOne) {
     const CTopology& topology = *Read(
         LR"(<topology topologyType="1"><auxNodes><nodeGfx id="1" scale="nan"/><nodeGfx id="2" scale="-INF"/>)"
-        LR"(<nodeGfx id="3" scale=" 2.5e-1x"/></auxNodes></topology>)")[0];
+        LR"(<nodeGfx id="3" scale=" 2.5e-1x"/><nodeGfx id="4" scale="1e999"/><nodeGfx id="5" scale="-1e999"/>)"
+        LR"(</auxNodes></topology>)")[0];
     const auto& graphics = topology.GetAuxNodeGfxMap();
 
-    EXPECT_EQ(graphics.at(1)->GetScale(), 1.0);
-    EXPECT_EQ(graphics.at(2)->GetScale(), 1.0);
+    for (const int id : {1, 2, 4, 5}) {
+        EXPECT_EQ(graphics.at(id)->GetScale(), 1.0) << id;
+        EXPECT_GT(graphics.at(id)->ToXml().Find(LR"(scale="   1.00000")"), 0) << id;
+    }
     EXPECT_EQ(graphics.at(3)->GetScale(), 0.25);
-    EXPECT_GT(graphics.at(1)->ToXml().Find(LR"(scale="   1.00000")"), 0);
 }
 
 TEST_F(TopologyConfiguration, EachCopyToGoesOneLevelDeep) {

@@ -59,11 +59,19 @@ TEST_F(CutOperations, TheFirstOfAnIdIsFoundUntilEitherIsRemoved) {
 TEST_F(CutOperations, OnlyDecimalNumbersAreRead) {
     repository.ReadXml(
         LR"(<cutOperationRepository><cutOperation divideRatio="nan" iterationStep="-inf" fixedArea=" 1.5e1m"/>)"
-        LR"(</cutOperationRepository>)");
+        LR"(<cutOperation divideRatio="1e999" iterationStep="-1e999" fixedArea="1E+999"/></cutOperationRepository>)");
     const CCutOperation& operation = *repository.GetCutOperations().at(0);
     EXPECT_EQ(operation.GetDivideRatio(), 0.0);
     EXPECT_EQ(operation.GetIterationStep(), 0.0);
     EXPECT_EQ(operation.GetFixedArea(), 15.0);
+    const CCutOperation& beyond = *repository.GetCutOperations().at(1);
+    EXPECT_EQ(beyond.GetDivideRatio(), 0.0);
+    EXPECT_EQ(beyond.GetIterationStep(), 0.0);
+    EXPECT_EQ(beyond.GetFixedArea(), 0.0);
+    CString text;
+    beyond.ToXml(text);
+    EXPECT_GT(text.Find(LR"( divideRatio="      0.00" iterationStep="      0.00" )"), 0);
+    EXPECT_GT(text.Find(LR"( fixedArea="      0.00" )"), 0);
 }
 
 TEST_F(CutOperations, TargetAreasLeaveOutZerosAndNonNumbers) {

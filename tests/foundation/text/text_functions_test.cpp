@@ -44,7 +44,9 @@ TEST(NumberText, ReadsADecimalNumberAndNoWords) {
                                       {L".", 0.0},
                                       {L"inf", 0.0},
                                       {L"-Infinity", 0.0},
-                                      {L"nan", 0.0}}) {
+                                      {L"nan", 0.0},
+                                      {L"1e999", 0.0},
+                                      {L"-1e999", 0.0}}) {
         EXPECT_EQ(ParseDecimalReal(text), value) << ToUtf8(text);
     }
 }
