@@ -26,6 +26,16 @@ bool HoldsUtf8BeyondAscii(std::string_view bytes) {
            IsUtf8(bytes);
 }
 
+bool IsAscii(std::wstring_view text) {
+    return std::ranges::all_of(text, [](wchar_t character) { return character >= 0 && character < 0x80; });
+}
+
+// Bytes that the reader would take for another text are of no use.
+std::optional<std::string> IfReadBackAs(std::wstring_view text, std::string bytes) {
+    if (DecodePrivateProfile(bytes) != text) return {};
+    return bytes;
+}
+
 std::vector<Section> ReadSections(std::wstring_view path) {
     const CString text = DecodePrivateProfile(ReadFileBytes(path).value_or("")) + L'\n';
     std::vector<Section> sections;
@@ -74,13 +84,14 @@ CString DecodePrivateProfile(std::string_view bytes) {
     return IsUtf8(bytes) ? FromUtf8(bytes) : AnsiCodePage().Decode(bytes);
 }
 
-std::optional<std::string> EncodePrivateProfile(std::wstring_view text, std::string_view oldBytes) {
-    if (oldBytes.starts_with(kUtf16Mark)) return std::string(kUtf16Mark) + ToUtf16Bytes(text);
-    if (oldBytes.starts_with(kUtf8Mark)) return std::string(kUtf8Mark) + ToUtf8(text);
-    if (HoldsUtf8BeyondAscii(oldBytes)) return ToUtf8(text);
-    const CodePage& page = AnsiCodePage();
-    if (!std::ranges::all_of(text, [&page](wchar_t character) { return page.Holds(character); })) return {};
-    return page.Encode(text);
+std::optional<std::string> EncodePrivateProfile(std::wstring_view text, std::string_view oldBytes,
+                                                std::wstring_view unchanged) {
+    if (oldBytes.starts_with(kUtf16Mark)) return IfReadBackAs(text, std::string(kUtf16Mark) + ToUtf16Bytes(text));
+    if (oldBytes.starts_with(kUtf8Mark)) return IfReadBackAs(text, std::string(kUtf8Mark) + ToUtf8(text));
+    if (HoldsUtf8BeyondAscii(oldBytes)) return IfReadBackAs(text, ToUtf8(text));
+    if (std::optional<std::string> inCodePage = IfReadBackAs(text, AnsiCodePage().Encode(text))) return inCodePage;
+    if (!IsAscii(unchanged)) return {};
+    return IfReadBackAs(text, ToUtf8(text));
 }
 
 CStringArray GetPrivateProfileSectionNamesW(size_t capacity, std::wstring_view path) {

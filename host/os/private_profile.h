@@ -10,9 +10,12 @@
 
 // A file is UTF-16 when it has that byte-order mark, UTF-8 when it is valid as such, and ANSI otherwise.
 CString DecodePrivateProfile(std::string_view bytes);
-// A changed text in the encoding of the old bytes. Other programs read a file without a mark in the ANSI code page, so
-// it stays there unless it already held UTF-8 beyond ASCII. Nothing when that encoding cannot hold the text.
-std::optional<std::string> EncodePrivateProfile(std::wstring_view text, std::string_view oldBytes);
+// A changed text in bytes that read back as that text. A file with a byte-order mark keeps its encoding, and one that
+// held UTF-8 beyond ASCII stays UTF-8. Other programs read a file without a mark in the ANSI code page, so a plain file
+// stays there where its bytes read back; where they do not, it turns to UTF-8 only when `unchanged`, what the change
+// kept of the file, is ASCII, which reads alike in both. Nothing when no such encoding gives the text back.
+std::optional<std::string> EncodePrivateProfile(std::wstring_view text, std::string_view oldBytes,
+                                                std::wstring_view unchanged);
 
 // A missing file is empty. Results are cut to what a buffer of `capacity` characters holds, with a NUL behind each text
 // and each list.

@@ -48,10 +48,12 @@ BOOL CModuleConfiguration::SetFolder(std::wstring_view key, std::wstring_view va
     if (acedFindFile(FormatText(L"%s.ini", kIniBaseName), path) != RTNORM) return FALSE;
     const auto bytes = ReadFileBytes(path);
     if (!bytes) return FALSE;
+    const CString oldText = DecodePrivateProfile(*bytes);
     const CString keyText = FormatText(L"%s_%s", kIniBaseName, key);
-    const CString text =
-        ReplaceLinesThatMention(DecodePrivateProfile(*bytes), keyText, FormatText(L"%s=%s", keyText, value));
-    const std::optional<std::string> newBytes = EncodePrivateProfile(text, *bytes);
+    const CString text = ReplaceLinesThatMention(oldText, keyText, FormatText(L"%s=%s", keyText, value));
+    // Only what the change keeps decides whether the file may turn to UTF-8.
+    const CString unchanged = ReplaceLinesThatMention(oldText, keyText, L"");
+    const std::optional<std::string> newBytes = EncodePrivateProfile(text, *bytes, unchanged);
     return newBytes && ReplaceFileBytes(path, *newBytes);
 }
 

@@ -1,5 +1,6 @@
 #include "data/config/module_configuration.h"
 
+#include "host/os/code_page.h"
 #include "host/os/unicode.h"
 #include "kestil/exceptions.h"
 #include "tests/support/drawing_test.h"
@@ -37,13 +38,46 @@ TEST_F(ModuleConfiguration, SetFolderRewritesTheLinesThatMentionTheKey) {
               "[TEVX_Ostrel7_Main]\r\nTEVX_Ostrel7_symbol=n\xE9\r\n\r\nTEVX_Ostrel7_symbol=n\xE9\r\nx=\x81\xE9\r\n");
 }
 
-TEST_F(ModuleConfiguration, APlainFileStaysInTheCodePageAndRefusesWhatItLacks) {
-    const std::string plain = "[TEVX_Ostrel7_Main]\r\nTEVX_Ostrel7_symbol=old\r\n";
-    Folder().Write(kIniFile, plain);
-    EXPECT_FALSE(configuration.SetFolder(kSymbolFolder, L"čvor"));
-    EXPECT_EQ(Folder().Read(kIniFile), plain);
+TEST_F(ModuleConfiguration, APlainFileStaysInTheCodePageWhereItReadsBack) {
+    Folder().Write(kIniFile, "[TEVX_Ostrel7_Main]\r\nTEVX_Ostrel7_symbol=old\r\n");
     EXPECT_TRUE(configuration.SetFolder(kSymbolFolder, L"né"));
     EXPECT_EQ(Folder().Read(kIniFile), "[TEVX_Ostrel7_Main]\r\nTEVX_Ostrel7_symbol=n\xE9\r\n");
+
+    // The comment keeps the folder's bytes from reading as UTF-8.
+    const std::string before = "[TEVX_Ostrel7_Main]\r\n; Kosten f\xFCr Rohre\r\n";
+    Folder().Write(kIniFile, before + "TEVX_Ostrel7_symbol=old\r\n");
+    EXPECT_TRUE(configuration.SetFolder(kSymbolFolder, L"D:\\Â£ Kosten\\"));
+    EXPECT_EQ(configuration.GetSymbolFolder(), L"D:\\Â£ Kosten\\");
+    EXPECT_EQ(Folder().Read(kIniFile), before + "TEVX_Ostrel7_symbol=D:\\\xC2\xA3 Kosten\\\r\n");
+}
+
+TEST_F(ModuleConfiguration, AnAsciiFileTurnsToUtf8ForAFolderThatTheCodePageWouldNotGiveBack) {
+    struct Case {
+        int codePage;
+        std::string oldFolder;
+        std::wstring folder;
+    };
+    // The code-page bytes of the first three form UTF-8 of other characters; the code page lacks the last.
+    for (const auto& [codePage, oldFolder, folder] :
+         {Case{1251, "old", L"C:\\ЛІСІ\\"}, Case{1252, "old", L"D:\\Â£ Kosten\\"},
+          Case{1250, "C:\\\xC4\\", L"C:\\ÓŁ\\"}, Case{1252, "old", L"C:\\čvor\\"}}) {
+        ASSERT_TRUE(SetAnsiCodePage(codePage));
+        Folder().Write(kIniFile, "[TEVX_Ostrel7_Main]\r\nTEVX_Ostrel7_symbol=" + oldFolder + "\r\n");
+        EXPECT_TRUE(configuration.SetFolder(kSymbolFolder, folder)) << codePage;
+        EXPECT_EQ(configuration.GetFolder(kSymbolFolder), folder);
+        EXPECT_EQ(Folder().Read(kIniFile), "[TEVX_Ostrel7_Main]\r\nTEVX_Ostrel7_symbol=" + ToUtf8(folder) + "\r\n");
+    }
+    SetAnsiCodePage(1252);
+}
+
+TEST_F(ModuleConfiguration, AFileWithOtherCodePageTextRefusesAFolderThatWouldNotReadBack) {
+    // The second file is in the code page by its old folder alone: its comment would read as UTF-8 beside the new one.
+    for (const auto& [bytes, folder] : {std::pair("x=\xE9\r\nTEVX_Ostrel7_symbol=old\r\n", L"čvor"),
+                                        {"; \xC2\xA3\r\nTEVX_Ostrel7_symbol=\xC4\r\n", L"D:\\Â£ Kosten\\"}}) {
+        Folder().Write(kIniFile, bytes);
+        EXPECT_FALSE(configuration.SetFolder(kSymbolFolder, folder)) << bytes;
+        EXPECT_EQ(Folder().Read(kIniFile), bytes);
+    }
 }
 
 TEST_F(ModuleConfiguration, AnyFolderNameReadsBackFromAUnicodeFile) {
