@@ -112,10 +112,14 @@ Acad::ErrorStatus RotateBlockReference(ReferencePtr& reference, double angle) {
     const auto turn =
         AcGeMatrix3d::rotation(angle - reference->rotation(), AcGeVector3d::kZAxis, reference->position());
     if (reference.SetStatus(reference->setRotation(angle)) != Acad::eOk) return reference.GetStatus();
+    // An attribute that does not open must not be hidden by those that open behind it.
+    Acad::ErrorStatus firstFailure = Acad::eOk;
     for (const AcDbObjectId id : AttributeIdsOf(reference)) {
         if (const AttributePtr attribute = OpenAttribute(reference, id, AcDb::kForWrite)) {
             TurnAttribute(*attribute, angle, turn);
+        } else if (firstFailure == Acad::eOk) {
+            firstFailure = attribute.GetStatus();
         }
     }
-    return reference.GetStatus();
+    return reference.SetStatus(firstFailure);
 }

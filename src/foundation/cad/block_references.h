@@ -30,6 +30,6 @@ Acad::ErrorStatus OpenAttributeByTag(CEntityPtr<AcDbBlockReference>& reference, 
 Acad::ErrorStatus ExplodeBlockReference(CEntityPtr<AcDbBlockReference>& reference, AcDbObjectIdArray& ids);
 
 // Both need the reference open for write, and take its attributes along. The angle is the new rotation. A rotation
-// answers the status of its last attribute's open: an attribute that does not open stays as it was.
+// answers the status of the first attribute that did not open, which stays as it was while the others turn.
 Acad::ErrorStatus MoveBlockReferenceTo(CEntityPtr<AcDbBlockReference>& reference, const AcGePoint3d& point);
 Acad::ErrorStatus RotateBlockReference(CEntityPtr<AcDbBlockReference>& reference, double angle);

@@ -148,14 +148,20 @@ TEST_F(Blocks, AttributesFollowTheirReference) {
 }
 
 TEST_F(Blocks, ARotationTellsThatAnAttributeDidNotOpen) {
-    auto reference = LabelledReference();
-    const AcDbObjectIdArray attributeIds = AttributeIdsOf(*reference);
-    const auto heldElsewhere = Open<AcDbAttribute>(attributeIds.last());
+    for (const int held : {0, 1, 2}) {
+        SCOPED_TRACE(held);
+        NewDrawing();
+        auto reference = LabelledReference();
+        const AcDbObjectIdArray attributeIds = AttributeIdsOf(*reference);
+        auto heldElsewhere = Open<AcDbAttribute>(attributeIds[held]);
 
-    EXPECT_EQ(RotateBlockReference(reference, kQuarterTurn), Acad::eWasOpenForRead);
-    EXPECT_EQ(reference->rotation(), kQuarterTurn);
-    EXPECT_EQ(heldElsewhere->rotation(), 0);
-    EXPECT_EQ(Open<AcDbAttribute>(attributeIds.first())->rotation(), kQuarterTurn);
+        EXPECT_EQ(RotateBlockReference(reference, kQuarterTurn), Acad::eWasOpenForRead);
+        EXPECT_EQ(reference->rotation(), kQuarterTurn);
+        heldElsewhere.Close();
+        for (int index = 0; index < attributeIds.length(); ++index) {
+            EXPECT_EQ(Open<AcDbAttribute>(attributeIds[index])->rotation(), index == held ? 0 : kQuarterTurn) << index;
+        }
+    }
 }
 
 TEST_F(Blocks, ExplodingCopiesTheContentsToWhereTheyAreShown) {
