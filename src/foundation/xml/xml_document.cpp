@@ -16,15 +16,15 @@ bool CXmlDocument::SetDocumentText(const CString& text) {
     return Parse();
 }
 
-bool CXmlDocument::LoadFile(std::wstring_view path) {
+bool CXmlDocument::LoadFile(XmlText path) {
     return ReadTextFile(path, m_text, m_result) && Parse();
 }
 
-bool CXmlDocument::SaveFile(std::wstring_view path) {
+bool CXmlDocument::SaveFile(XmlText path) {
     return WriteTextFile(path, m_text, m_result);
 }
 
-bool CXmlDocument::ReadTextFile(std::wstring_view path, CString& text, CString& result, uint32_t*) {
+bool CXmlDocument::ReadTextFile(XmlText path, CString& text, CString& result, uint32_t*) {
     const std::optional<std::string> bytes = ReadFileBytes(path);
     if (!bytes) {
         result = GetFileError();
@@ -35,7 +35,7 @@ bool CXmlDocument::ReadTextFile(std::wstring_view path, CString& text, CString& 
     return true;
 }
 
-bool CXmlDocument::WriteTextFile(std::wstring_view path, std::wstring_view text, CString& result, uint32_t*) {
+bool CXmlDocument::WriteTextFile(XmlText path, XmlText text, CString& result, uint32_t*) {
     const std::string bytes = ToUtf8(text);
     const bool isWritten = ReplaceFileBytes(path, bytes);
     result = isWritten ? FormatText(L"%d wide chars to %d bytes", text.size(), bytes.size()) : GetFileError();

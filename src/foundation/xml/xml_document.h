@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "foundation/xml/xml_element.h"
+#include "foundation/xml/xml_text.h"
 #include "foundation/xml/xml_tree.h"
 #include "host/os/cstring.h"
 
@@ -46,15 +47,14 @@ public:
 
     // Both answer whether the text is well-formed. A file that cannot be read leaves the document as it was.
     bool SetDocumentText(const CString& text);
-    bool LoadFile(std::wstring_view path);
+    bool LoadFile(XmlText path);
 
     // Writes UTF-8. A failed save leaves the old file.
-    bool SaveFile(std::wstring_view path);
+    bool SaveFile(XmlText path);
 
     // LoadFile and SaveFile without a document. The flags come back unchanged.
-    static bool ReadTextFile(std::wstring_view path, CString& text, CString& result, uint32_t* flags = nullptr);
-    static bool WriteTextFile(std::wstring_view path, std::wstring_view text, CString& result,
-                              uint32_t* flags = nullptr);
+    static bool ReadTextFile(XmlText path, CString& text, CString& result, uint32_t* flags = nullptr);
+    static bool WriteTextFile(XmlText path, XmlText text, CString& result, uint32_t* flags = nullptr);
 
     const CString& GetDocumentText() const { return m_text; }
     bool IsWellFormed() const;
@@ -64,16 +64,14 @@ public:
 
     // The first top-level element of that name (of any name when it is empty), and the element under the cursor. They
     // read the document without moving the cursor, and must not outlive it.
-    XmlElement Root(std::wstring_view name = {}) const& { return {*this, FindElementFrom(0, 0, name)}; }
+    XmlElement Root(XmlText name = {}) const& { return {*this, FindElementFrom(0, 0, name)}; }
     XmlElement Current() const& { return {*this, m_element}; }
-    XmlElement Root(std::wstring_view name = {}) const&& = delete;
+    XmlElement Root(XmlText name = {}) const&& = delete;
     XmlElement Current() const&& = delete;
 
     // Moving the cursor. An empty or null name matches any element.
-    bool FindElement(std::wstring_view name = {});
-    bool FindChildElement(std::wstring_view name = {});
-    bool FindElement(const wchar_t* name) { return FindElement(NameOrEmpty(name)); }
-    bool FindChildElement(const wchar_t* name) { return FindChildElement(NameOrEmpty(name)); }
+    bool FindElement(XmlText name = {});
+    bool FindChildElement(XmlText name = {});
     bool EnterElement();
     bool LeaveElement();
     void ResetChildPosition();
@@ -91,13 +89,10 @@ public:
     int GetNodeType() const { return m_node.type; }
 
     // The first match among the parent's children behind `after` (among all of them for 0); 0 when there is none.
-    int FindElementFrom(int parent, int after, std::wstring_view name) const;
+    int FindElementFrom(int parent, int after, XmlText name) const;
 
     // Reading at a position. Each answers its out text, which is empty for what is absent and for a null name.
-    CString& GetAttributeAt(CString& value, int position, std::wstring_view name) const;
-    CString& GetAttributeAt(CString& value, int position, const wchar_t* name) const {
-        return name ? GetAttributeAt(value, position, std::wstring_view(name)) : value = CString();
-    }
+    CString& GetAttributeAt(CString& value, int position, XmlText name) const;
     CString& GetElementContentAt(CString& content, int position) const;
     CString& GetElementMarkupAt(CString& markup, int position) const;
     CString& GetTagNameAt(CString& name, int position) const;
@@ -109,22 +104,22 @@ public:
     // A length of -1 reads up to the NUL.
     static CString DecodeTextFromDocument(const wchar_t* text, int length = -1);
 
-    // Editing. What is added becomes current.
-    bool AddElement(std::wstring_view name, std::wstring_view data = {}, uint32_t flags = 0);
-    bool AddElementInt(std::wstring_view name, int value, uint32_t flags = 0);
-    bool AddNode(int type, std::wstring_view text, uint32_t flags = 0);
+    // Editing. What is added becomes current. A null name or text is the empty one.
+    bool AddElement(XmlText name, XmlText data = {}, uint32_t flags = 0);
+    bool AddElementInt(XmlText name, int value, uint32_t flags = 0);
+    bool AddNode(int type, XmlText text, uint32_t flags = 0);
     bool AddSubDocument(const CString& markup, uint32_t flags = 0);
-    bool SetAttributeAt(int position, std::wstring_view name, std::wstring_view value);
-    bool SetAttributeIntAt(int position, std::wstring_view name, int value);
-    bool SetElementDataAt(int position, std::wstring_view text, uint32_t flags = 0);
+    bool SetAttributeAt(int position, XmlText name, XmlText value);
+    bool SetAttributeIntAt(int position, XmlText name, int value);
+    bool SetElementDataAt(int position, XmlText text, uint32_t flags = 0);
     bool SetElementDataIntAt(int position, int value);
     bool SetElementContent(const CString& markup);
     bool RemoveElement();
     bool RemoveChildElement();
     bool RemoveNode();
 
-    static CString EscapeText(std::wstring_view text, uint32_t flags = 0);
-    static CString GetCDataSection(std::wstring_view text);
+    static CString EscapeText(XmlText text, uint32_t flags = 0);
+    static CString GetCDataSection(XmlText text);
 
 private:
     friend class XmlElement;
@@ -157,8 +152,6 @@ private:
         int offset = 0;
         int previous = 0;
     };
-
-    static std::wstring_view NameOrEmpty(const wchar_t* name) { return name ? name : std::wstring_view(); }
 
     bool Parse();
     bool IgnoresCase() const { return (m_flags & kIgnoreCase) != 0; }

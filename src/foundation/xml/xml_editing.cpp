@@ -61,18 +61,18 @@ private:
 
 }  // namespace
 
-CString CXmlDocument::EscapeText(std::wstring_view text, uint32_t flags) {
+CString CXmlDocument::EscapeText(XmlText text, uint32_t flags) {
     return EscapeXmlCharacters(text, flags & kEscapeQuotes ? L"<&>'\"" : L"<&>",
                                flags & kKeepReferences ? XmlReferences::Keep : XmlReferences::Escape);
 }
 
-CString CXmlDocument::GetCDataSection(std::wstring_view text) {
+CString CXmlDocument::GetCDataSection(XmlText text) {
     CString data = text;
     data.Replace(kCDataBrackets.closing, L"]]]]><![CDATA[>");
     return kCDataBrackets.Around(data);
 }
 
-bool CXmlDocument::AddElement(std::wstring_view name, std::wstring_view data, uint32_t flags) {
+bool CXmlDocument::AddElement(XmlText name, XmlText data, uint32_t flags) {
     if ((flags & kAsChild) && !m_element) return false;
     if ((flags & kNoEndTag) && !data.empty()) return false;
 
@@ -101,11 +101,11 @@ bool CXmlDocument::AddElement(std::wstring_view name, std::wstring_view data, ui
     return true;
 }
 
-bool CXmlDocument::AddElementInt(std::wstring_view name, int value, uint32_t flags) {
+bool CXmlDocument::AddElementInt(XmlText name, int value, uint32_t flags) {
     return AddElement(name, FormatText(L"%d", value), flags);
 }
 
-bool CXmlDocument::AddNode(int type, std::wstring_view text, uint32_t flags) {
+bool CXmlDocument::AddNode(int type, XmlText text, uint32_t flags) {
     flags &= kNoLineBreaks | kReplaceContent | kInsertBefore;
     const bool takesOwnLine = type == kInstructionNode || type == kCommentNode || type == kDocumentTypeNode;
     if (!takesOwnLine) flags |= kNoLineBreaks;
@@ -137,7 +137,7 @@ bool CXmlDocument::AddSubDocument(const CString& markup, uint32_t flags) {
     return isTrimmed && first == last;
 }
 
-bool CXmlDocument::SetAttributeAt(int position, std::wstring_view name, std::wstring_view value) {
+bool CXmlDocument::SetAttributeAt(int position, XmlText name, XmlText value) {
     const std::wstring_view tag = AttributeSource(position);
     if (tag.empty()) return false;
 
@@ -161,11 +161,11 @@ bool CXmlDocument::SetAttributeAt(int position, std::wstring_view name, std::wst
     return true;
 }
 
-bool CXmlDocument::SetAttributeIntAt(int position, std::wstring_view name, int value) {
+bool CXmlDocument::SetAttributeIntAt(int position, XmlText name, int value) {
     return SetAttributeAt(position, name, FormatText(L"%d", value));
 }
 
-bool CXmlDocument::SetElementDataAt(int position, std::wstring_view text, uint32_t flags) {
+bool CXmlDocument::SetElementDataAt(int position, XmlText text, uint32_t flags) {
     if (position == m_element && m_node.IsNonElement()) {
         const std::optional<CString> markup = CreateNodeMarkup(m_node.type, text);
         if (markup) ReplaceInNode(m_node.offset, m_node.length, *markup);

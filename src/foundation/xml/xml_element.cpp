@@ -26,34 +26,35 @@ std::wstring_view XmlElement::Markup() const {
     return m_document->Slice(record.start, m_document->SkipLayout(record.End()) - record.start);
 }
 
-std::wstring_view XmlElement::Raw(std::wstring_view attribute) const {
+std::wstring_view XmlElement::Raw(XmlText attribute) const {
+    if (attribute.IsNull()) return {};
     return FindAttribute(m_document->InsideStartTag(m_position), attribute, m_document->IgnoresCase());
 }
 
-CString XmlElement::Attribute(std::wstring_view attribute) const {
+CString XmlElement::Attribute(XmlText attribute) const {
     return UnescapeXmlMarkup(Raw(attribute));
 }
 
-CString XmlElement::Text(std::wstring_view attribute) const {
+CString XmlElement::Text(XmlText attribute) const {
     CString buffer;
     return Text(attribute, buffer);
 }
 
-int32_t XmlElement::Int(std::wstring_view attribute) const {
+int32_t XmlElement::Int(XmlText attribute) const {
     CString buffer;
     return _wtoi(Attribute(attribute, buffer));
 }
 
-double XmlElement::Real(std::wstring_view attribute) const {
+double XmlElement::Real(XmlText attribute) const {
     CString buffer;
     return _wtof(Attribute(attribute, buffer));
 }
 
-std::wstring_view XmlElement::Attribute(std::wstring_view attribute, CString& buffer) const {
+std::wstring_view XmlElement::Attribute(XmlText attribute, CString& buffer) const {
     return DecodeAttribute(Raw(attribute), buffer);
 }
 
-std::wstring_view XmlElement::Text(std::wstring_view attribute, CString& buffer) const {
+std::wstring_view XmlElement::Text(XmlText attribute, CString& buffer) const {
     return DecodeText(Raw(attribute), buffer);
 }
 
@@ -87,12 +88,12 @@ std::wstring_view XmlElement::DecodeText(std::wstring_view raw, CString& buffer)
     return buffer = DecodeXmlValue(UnescapeXmlMarkup(raw));
 }
 
-XmlElement XmlElement::Child(std::wstring_view name) const {
+XmlElement XmlElement::Child(XmlText name) const {
     if (!m_position) return *this;
     return {*m_document, m_document->FindElementFrom(m_position, 0, name)};
 }
 
-XmlElement XmlElement::NextSibling(std::wstring_view name) const {
+XmlElement XmlElement::NextSibling(XmlText name) const {
     if (!m_position) return *this;
     return {*m_document, m_document->FindElementFrom(m_document->m_tree[m_position].parent, m_position, name)};
 }

@@ -7,6 +7,7 @@
 #include <span>
 #include <string_view>
 
+#include "foundation/xml/xml_text.h"
 #include "host/os/cstring.h"
 
 class CXmlDocument;
@@ -26,16 +27,16 @@ public:
     std::wstring_view Content() const;  // What stands between the tags, undecoded.
     std::wstring_view Markup() const;   // The whole element, with the layout behind it.
 
-    // An absent attribute reads as the empty text, and so as 0.
-    std::wstring_view Raw(std::wstring_view attribute) const;  // As it stands in the document.
-    CString Attribute(std::wstring_view attribute) const;      // References decoded: for keys, GUIDs and handles.
-    CString Text(std::wstring_view attribute) const;           // Free text that EncodeXmlValue wrote.
-    int32_t Int(std::wstring_view attribute) const;            // By _wtoi.
-    double Real(std::wstring_view attribute) const;            // By _wtof.
+    // An absent attribute reads as the empty text, and so as 0. A null name names no attribute.
+    std::wstring_view Raw(XmlText attribute) const;  // As it stands in the document.
+    CString Attribute(XmlText attribute) const;      // References decoded: for keys, GUIDs and handles.
+    CString Text(XmlText attribute) const;           // Free text that EncodeXmlValue wrote.
+    int32_t Int(XmlText attribute) const;            // By _wtoi.
+    double Real(XmlText attribute) const;            // By _wtof.
 
     // The same without a copy: the view points into the document or, when there was something to decode, the buffer.
-    std::wstring_view Attribute(std::wstring_view attribute, CString& buffer) const;
-    std::wstring_view Text(std::wstring_view attribute, CString& buffer) const;
+    std::wstring_view Attribute(XmlText attribute, CString& buffer) const;
+    std::wstring_view Text(XmlText attribute, CString& buffer) const;
 
     // Several attributes as Raw reads each, in one walk over the tag: a reader of many elements takes all it needs at
     // once. `out` has a place for each name, and at most 32 names are asked for.
@@ -51,10 +52,10 @@ public:
     static std::wstring_view DecodeAttribute(std::wstring_view raw, CString& buffer);
     static std::wstring_view DecodeText(std::wstring_view raw, CString& buffer);
 
-    // An empty name matches any element. The name given to Children must outlive the walk.
-    XmlElement Child(std::wstring_view name = {}) const;
-    XmlElement NextSibling(std::wstring_view name = {}) const;
-    ChildRange Children(std::wstring_view name = {}) const;
+    // An empty or null name matches any element. The name given to Children must outlive the walk.
+    XmlElement Child(XmlText name = {}) const;
+    XmlElement NextSibling(XmlText name = {}) const;
+    ChildRange Children(XmlText name = {}) const;
 
 private:
     const CXmlDocument* m_document;
@@ -78,6 +79,6 @@ private:
     std::wstring_view m_name;
 };
 
-inline XmlElement::ChildRange XmlElement::Children(std::wstring_view name) const {
+inline XmlElement::ChildRange XmlElement::Children(XmlText name) const {
     return {Child(name), name};
 }

@@ -3,7 +3,7 @@
 #include "foundation/xml/xml_names.h"
 #include "foundation/xml/xml_scanner.h"
 
-int CXmlDocument::FindElementFrom(int parent, int after, std::wstring_view name) const {
+int CXmlDocument::FindElementFrom(int parent, int after, XmlText name) const {
     int element = m_tree.ChildAfter(parent, after);
     if (name.empty()) return element;
     while (element && !MatchTokenName(XmlElement(*this, element).Name(), name, IgnoresCase())) {
@@ -12,13 +12,13 @@ int CXmlDocument::FindElementFrom(int parent, int after, std::wstring_view name)
     return element;
 }
 
-bool CXmlDocument::FindElement(std::wstring_view name) {
+bool CXmlDocument::FindElement(XmlText name) {
     const int found = FindElementFrom(m_parent, m_element, name);
     if (found) MoveTo(m_parent, found, 0);
     return found != 0;
 }
 
-bool CXmlDocument::FindChildElement(std::wstring_view name) {
+bool CXmlDocument::FindChildElement(XmlText name) {
     if (!m_element && !FindElement()) return false;
     const int found = FindElementFrom(m_element, m_child, name);
     if (found) MoveTo(m_parent, m_element, found);

@@ -7,7 +7,8 @@
 #include "foundation/xml/xml_scanner.h"
 #include "host/os/format.h"
 
-CString& CXmlDocument::GetAttributeAt(CString& value, int position, std::wstring_view name) const {
+CString& CXmlDocument::GetAttributeAt(CString& value, int position, XmlText name) const {
+    if (name.IsNull()) return value = CString();
     return value = UnescapeXmlMarkup(FindAttribute(AttributeSource(position), name, IgnoresCase()));
 }
 

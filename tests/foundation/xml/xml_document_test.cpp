@@ -3,12 +3,15 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <functional>
 #include <string>
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
 #include "foundation/xml/xml_file.h"
+#include "host/os/format.h"
+#include "host/os/unicode.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -26,6 +29,11 @@ CString Outline(XmlElement first) {
         outline += CString(element.Name()) + L"(" + Outline(element.Child()) + L")";
     }
     return outline;
+}
+
+// What an operation answered, and what it left.
+CString Said(bool answer, const CString& what) {
+    return (answer ? L"yes " : L"no ") + what;
 }
 
 TEST(XmlDocument, ReportsTheFirstErrorAndKeepsWhatItFound) {
@@ -139,17 +147,138 @@ TEST(XmlDocument, MovesItsCursor) {
     EXPECT_EQ(xml.GetElementPath(text, xml.GetChildPosition()), L"/r/x/y");
 }
 
-TEST(XmlDocument, TakesANullNameForAnyElementAndNoAttribute) {
-    CXmlDocument xml(L"<r><x ''='unnamed' n='1'/></r>");
-    const wchar_t* const none = nullptr;
-    CString text = L"old";
-    ASSERT_TRUE(xml.FindElement(none) && xml.FindChildElement(none));
-    EXPECT_EQ(xml.GetElementPath(text, xml.GetChildPosition()), L"/r/x");
-    EXPECT_FALSE(xml.FindChildElement(none));
+// Each operation that takes a name or a text is given null, on a fresh document. Null matches any element and names no
+// attribute or saved position; everywhere else it is the empty text, which then answers the same.
+TEST(XmlDocument, TakesNullForAnyElementNoAttributeOrTheEmptyText) {
+    const CString source = L"<r><x ''='unnamed' n='1'/><y/></r>";
+    const TempFolder folder;
+    const CString missing = FromUtf8(std::strerror(ENOENT));
+    const auto edited = [](CXmlDocument& xml, bool answer) { return Said(answer, xml.GetDocumentText()); };
+    const auto onRoot = [](CXmlDocument& xml) {
+        EXPECT_TRUE(xml.FindElement(L"r"));
+        return xml.GetElementPosition();
+    };
+    constexpr uint32_t kInside = CXmlDocument::kAsChild | CXmlDocument::kNoLineBreaks;
+    CString text;
 
-    text = L"old";
-    EXPECT_EQ(xml.GetAttributeAt(text, xml.GetChildPosition(), none), L"");
-    EXPECT_EQ(xml.GetAttributeAt(text, xml.GetChildPosition(), L"n"), L"1");
+    const struct {
+        const char* operation;
+        std::function<CString(CXmlDocument&, const wchar_t*)> call;
+        CString answer;
+        bool isEmptyText = true;
+    } cases[] = {
+        {"FindElementFrom",
+         [&](auto& xml, auto name) { return xml.GetTagNameAt(text, xml.FindElementFrom(0, 0, name)); }, L"r"},
+        {"Root", [](auto& xml, auto name) { return CString(xml.Root(name).Name()); }, L"r"},
+        {"FindElement, FindChildElement",
+         [&](auto& xml, auto name) {
+             bool found = xml.FindElement(name) && xml.FindChildElement(name) && xml.FindChildElement(name);
+             found = found && !xml.FindChildElement(name);
+             return Said(found, xml.GetElementPath(text, xml.GetChildPosition()));
+         },
+         L"yes /r/y"},
+        {"Child, NextSibling, Children",
+         [](auto& xml, auto name) {
+             const XmlElement x = xml.Root().Child(name);
+             int count = 0;
+             for (const XmlElement child : xml.Root().Children(name)) count += child ? 1 : 0;
+             return CString(x.Name()) + x.NextSibling(name).Name() + FormatText(L"%d", count);
+         },
+         L"xy2"},
+        {"GetAttributeAt",
+         [&](auto& xml, auto name) {
+             text = L"old";
+             EXPECT_TRUE(xml.FindChildElement(L"x"));
+             return xml.GetAttributeAt(text, xml.GetChildPosition(), name);
+         },
+         L"", false},
+        {"Raw, Attribute, Text, Int, Real",
+         [](auto& xml, auto name) {
+             const XmlElement x = xml.Root().Child();
+             CString buffer = L"old";
+             return CString(x.Raw(name)) + L"|" + x.Attribute(name) + L"|" + x.Attribute(name, buffer) + L"|" +
+                    x.Text(name) + L"|" + x.Text(name, buffer) + FormatText(L"|%d|%g", x.Int(name), x.Real(name));
+         },
+         L"|||||0|0", false},
+        {"SavePosition, RestorePosition",
+         [&](auto& xml, auto name) { return Said(xml.SavePosition(name) || xml.RestorePosition(name), L""); }, L"no ",
+         false},
+        {"constructor", [](auto&, auto value) { return CXmlDocument(value).GetResultText(); }, L"Empty document"},
+        {"SetDocumentText", [](auto& xml, auto value) { return Said(xml.SetDocumentText(value), xml.GetResultText()); },
+         L"no Empty document"},
+        {"DecodeTextFromDocument", [](auto&, auto value) { return CXmlDocument::DecodeTextFromDocument(value); }, L""},
+        {"EscapeText", [](auto&, auto value) { return CXmlDocument::EscapeText(value, CXmlDocument::kEscapeQuotes); },
+         L""},
+        {"GetCDataSection", [](auto&, auto value) { return CXmlDocument::GetCDataSection(value); }, L"<![CDATA[]]>"},
+        {"AddElement's name",
+         [&](auto& xml, auto name) { return edited(xml, onRoot(xml) && xml.AddElement(name, {}, kInside)); },
+         L"yes <r><x ''='unnamed' n='1'/><y/></></r>"},
+        {"AddElement's data",
+         [&](auto& xml, auto data) { return edited(xml, onRoot(xml) && xml.AddElement(L"d", data, kInside)); },
+         L"yes <r><x ''='unnamed' n='1'/><y/><d/></r>"},
+        {"AddElementInt",
+         [&](auto& xml, auto name) { return edited(xml, onRoot(xml) && xml.AddElementInt(name, 7, kInside)); },
+         L"yes <r><x ''='unnamed' n='1'/><y/><>7</></r>"},
+        {"AddNode",
+         [&](auto& xml, auto value) {
+             return edited(xml, onRoot(xml) && xml.AddNode(CXmlDocument::kCommentNode, value, kInside));
+         },
+         L"yes <r><x ''='unnamed' n='1'/><y/></r><!---->"},
+        {"AddSubDocument",
+         [&](auto& xml, auto markup) { return edited(xml, onRoot(xml) && xml.AddSubDocument(markup, kInside)); },
+         L"no <r><x ''='unnamed' n='1'/><y/></r>"},
+        {"SetAttributeAt's name",
+         [&](auto& xml, auto name) { return edited(xml, xml.SetAttributeAt(onRoot(xml), name, L"v")); },
+         L"yes <r =\"v\"><x ''='unnamed' n='1'/><y/></r>"},
+        {"SetAttributeAt's value",
+         [&](auto& xml, auto value) { return edited(xml, xml.SetAttributeAt(onRoot(xml), L"n", value)); },
+         L"yes <r n=\"\"><x ''='unnamed' n='1'/><y/></r>"},
+        {"SetAttributeIntAt",
+         [&](auto& xml, auto name) { return edited(xml, xml.SetAttributeIntAt(onRoot(xml), name, 3)); },
+         L"yes <r =\"3\"><x ''='unnamed' n='1'/><y/></r>"},
+        {"SetElementDataAt",
+         [&](auto& xml, auto value) {
+             return edited(xml, xml.SetElementDataAt(xml.Root().Child(L"y").Position(), value));
+         },
+         L"yes <r><x ''='unnamed' n='1'/><y></y></r>"},
+        {"SetElementContent",
+         [&](auto& xml, auto markup) { return edited(xml, onRoot(xml) && xml.SetElementContent(markup)); },
+         L"yes <r></r>"},
+        {"LoadFile", [](auto& xml, auto path) { return Said(xml.LoadFile(path), xml.GetResultText()); },
+         L"no " + missing},
+        {"SaveFile", [](auto& xml, auto path) { return Said(xml.SaveFile(path), xml.GetResultText()); },
+         L"no " + missing},
+        {"ReadTextFile",
+         [](auto&, auto path) {
+             CString read = L"old";
+             CString result;
+             const bool isRead = CXmlDocument::ReadTextFile(path, read, result);
+             return Said(isRead, read + L"|" + result);
+         },
+         L"no old|" + missing},
+        {"WriteTextFile's text",
+         [&](auto&, auto value) {
+             CString result;
+             const bool isWritten = CXmlDocument::WriteTextFile(folder.Path("out.xml"), value, result);
+             return Said(isWritten, result) + FormatText(L"|%d", folder.Read("out.xml").size());
+         },
+         L"yes 0 wide chars to 0 bytes|0"},
+    };
+    for (const auto& [operation, call, answer, isEmptyText] : cases) {
+        SCOPED_TRACE(operation);
+        CXmlDocument xml(source);
+        EXPECT_EQ(call(xml, nullptr), answer);
+        if (!isEmptyText) continue;
+        CXmlDocument same(source);
+        EXPECT_EQ(call(same, L""), answer) << "as the empty text";
+    }
+
+    // What null does not find, the empty text does.
+    CXmlDocument xml(source);
+    ASSERT_TRUE(xml.FindChildElement(L"x"));
+    EXPECT_EQ(xml.GetAttributeAt(text, xml.GetChildPosition(), L""), L"unnamed");
+    EXPECT_EQ(xml.Root().Child().Raw(L""), L"unnamed");
+    EXPECT_TRUE(xml.SavePosition(L"") && xml.RestorePosition(L""));
 }
 
 TEST(XmlDocument, RestoresNamedPositionsUntilTheNextParse) {
