@@ -26,6 +26,48 @@ bool IsOutsideCodePage(wchar_t character) {
     return !AnsiCodePage().Holds(character);
 }
 
+constexpr uint32_t kFirstAfterControls = 0x20;
+
+// What an XML text may hold: tab, line feed, carriage return and every other character from the space up to the end
+// of Unicode, but for the surrogates, U+FFFE and U+FFFF.
+bool IsXmlCharacter(wchar_t character) {
+    constexpr uint32_t kFirstSurrogate = 0xD800;
+    constexpr uint32_t kEndOfSurrogates = 0xE000;
+    constexpr uint32_t kFirstNonCharacter = 0xFFFE;
+    constexpr uint32_t kFirstAfterBasicPlane = 0x10000;
+    constexpr uint32_t kLastCharacter = 0x10FFFF;
+    const auto code = static_cast<uint32_t>(character);
+    if (code < kFirstAfterControls) return code == L'\t' || code == L'\n' || code == L'\r';
+    if (code >= kFirstSurrogate && code < kEndOfSurrogates) return false;
+    return (code < kFirstNonCharacter || code >= kFirstAfterBasicPlane) && code <= kLastCharacter;
+}
+
+// A control character that XML refuses even as a reference. Its byte is quoted as a group, which reading unquotes.
+bool IsQuotedControl(wchar_t character) {
+    return character > 0 && static_cast<uint32_t>(character) < kFirstAfterControls && !IsXmlCharacter(character);
+}
+
+// The others that XML refuses (a NUL, a surrogate, U+FFFE, U+FFFF, what lies beyond Unicode) have no written form.
+bool CanBeWritten(std::wstring_view key) {
+    return std::ranges::all_of(
+        key, [](wchar_t character) { return IsXmlCharacter(character) || IsQuotedControl(character); });
+}
+
+// A run that the code page holds, quoted, with its control characters quoted too.
+CString QuoteKeyRun(std::wstring_view run) {
+    const CString quoted = QuoteNonAsciiText(run);
+    if (std::ranges::none_of(quoted.View(), IsQuotedControl)) return quoted;
+    CString written;
+    for (const wchar_t character : quoted.View()) {
+        if (IsQuotedControl(character)) {
+            AppendFormat(written, L"=%02X", static_cast<unsigned>(character));
+        } else {
+            written += character;
+        }
+    }
+    return written;
+}
+
 // A key is stored as free text is, in the ANSI code page, which would turn a character that the page lacks into its
 // default one. So each run of the key that the page holds goes through `code`, and each other character stays.
 template <class Code>
@@ -58,7 +100,7 @@ CString WithCharacterReferences(std::wstring_view text) {
 
 // Reading decodes references twice, so a key that itself looks like a reference is escaped twice.
 CString EncodeKey(std::wstring_view refId) {
-    CString key = ByCodePageRuns(refId, QuoteNonAsciiText);
+    CString key = ByCodePageRuns(refId, QuoteKeyRun);
     if (UnescapeXmlMarkup(key) != key) key = EscapeXmlAttribute(key);
     return WithCharacterReferences(EscapeXmlAttribute(key));
 }
@@ -85,7 +127,7 @@ CString& CApplicationRepository::GetEntry(CString& out, std::wstring_view refId)
 }
 
 int CApplicationRepository::SetEntry(const CString& refId, const CString& text) {
-    if (text.Find(L"<?xml") >= 0) return 0;
+    if (text.Find(L"<?xml") >= 0 || !CanBeWritten(refId.View())) return 0;
     m_entries[refId] = text;
     SaveToFile(nullptr);
     return 1;
@@ -128,6 +170,7 @@ void CApplicationRepository::Read(const CXmlDocument& xml) {
     if (repository) m_exploded = repository.Int(L"exploded") == 1;
     for (const XmlElement entry : repository.Children(L"repositoryEntry")) {
         const CString refId = DecodeKey(entry.Attribute(L"refId"));
+        if (!CanBeWritten(refId.View())) continue;  // It could not be saved again.
         m_entries.try_emplace(refId, entry.Content());
         m_hidden.try_emplace(refId, entry.Int(L"hidden"));
     }

@@ -22,7 +22,8 @@ public:
 
     // Empty when there is none.
     CString& GetEntry(CString& out, std::wstring_view refId) const;
-    // Stores the fragment and saves at once, whatever comes of the save. 0 for a text with an XML declaration.
+    // Stores the fragment and saves at once, whatever comes of the save. 0 for a text with an XML declaration, and for
+    // a key that no XML file can hold: one with a NUL, a surrogate, U+FFFE or U+FFFF.
     int SetEntry(const CString& refId, const CString& text);
 
     int GetHidden(std::wstring_view refId) const;
