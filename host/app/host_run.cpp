@@ -16,6 +16,13 @@
 
 namespace {
 
+// One line on standard error.
+void Report(CString message) {
+    message.Replace(L"\r", L"");
+    message.Trim().Replace(L'\n', L' ');
+    std::fprintf(stderr, "kestil-host: %s\n", ToUtf8(message).c_str());
+}
+
 // Modules begin a line with a line break, where a terminal ends one with it. So the break before the first line is
 // left out and the last line gets one; all else passes unchanged.
 class StandardOutput {
@@ -64,7 +71,9 @@ public:
 private:
     void OpenDrawing(const CString& path) {
         CString error;
-        if (!acDocManagerPtr()->openDocument(path, error)) Fail(L"cannot open the drawing " + error);
+        const AcApDocument* document = acDocManagerPtr()->openDocument(path, error);
+        if (!document) return Fail(L"cannot open the drawing " + error);
+        for (const CString& warning : document->database()->readWarnings()) ReportWarning(warning);
     }
 
     void LoadModule(const CString& path) {
@@ -144,7 +153,9 @@ bool RunDrawing(const HostOptions& options) {
 }
 
 void ReportFailure(CString message) {
-    message.Replace(L"\r", L"");
-    message.Trim().Replace(L'\n', L' ');
-    std::fprintf(stderr, "kestil-host: %s\n", ToUtf8(message).c_str());
+    Report(std::move(message));
+}
+
+void ReportWarning(const CString& message) {
+    Report(L"warning: " + message);
 }

@@ -12,8 +12,9 @@ struct HostOptions {
     std::vector<CString> commands;
 };
 
-// What modules print goes to standard output. The first failure ends the run with one line on standard error, and the
-// answer is false.
+// What modules print goes to standard output. What the drawing's read left out is told on standard error, a line each.
+// The first failure ends the run with one line on standard error, and the answer is false.
 bool RunDrawing(const HostOptions& options);
 
 void ReportFailure(CString message);
+void ReportWarning(const CString& message);

@@ -38,6 +38,9 @@ public:
 
     // Why the last read failed, as one line for the user.
     const CString& readError() const { return m_readError; }
+    // What the last read left out of the drawing, such as dictionary entries that name no object: a line for the user
+    // each, the first few of them and then how many more.
+    const std::vector<CString>& readWarnings() const { return m_readWarnings; }
 
     Acad::ErrorStatus getBlockTable(AcDbBlockTable*& table, AcDb::OpenMode mode = AcDb::kForRead) const;
     Acad::ErrorStatus getLayerTable(AcDbLayerTable*& table, AcDb::OpenMode mode = AcDb::kForRead) const;
@@ -128,6 +131,7 @@ private:
     std::unique_ptr<AcDbTransactionManager> m_transactions;
     Header m_header;
     CString m_readError;
+    std::vector<CString> m_readWarnings;
     size_t m_undoRecordCount = 0;
     bool m_undoRecording = true;
 };

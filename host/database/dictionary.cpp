@@ -89,7 +89,10 @@ void AcDbDictionary::dxfInFields(const DxfFields& fields) {
     const DxfGroup* key = nullptr;
     for (const DxfGroup& group : fields.Subclass("AcDbDictionary")) {
         const bool isEntry = group.code == AcDb::kDxfSoftOwnershipId || group.code == AcDb::kDxfHardOwnershipId;
-        if (isEntry && key) m_entries.emplace(fields.Text(*std::exchange(key, nullptr)), fields.Id(group));
+        if (isEntry && key) {
+            m_entries.emplace(fields.Text(*key), fields.EntryId(*this, *key, group));
+            key = nullptr;
+        }
         if (group.code == kDxfKey) key = &group;
     }
 }

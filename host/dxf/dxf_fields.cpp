@@ -59,8 +59,12 @@ int32_t DxfGroup::Int() const {
 
 AcDbHandle DxfGroup::Handle() const {
     const AcDbHandle handle(Word());
-    if (!handle.isNull() || Word().find_first_not_of('0') == value.npos) return handle;
+    if (!handle.isNull() || IsNullHandle()) return handle;
     throw DxfError(line, "a handle was expected for group " + std::to_string(code));
+}
+
+bool DxfGroup::IsNullHandle() const {
+    return Word().find_first_not_of('0') == value.npos;
 }
 
 AcDbHandle DxfGroup::Pointer() const {
@@ -138,6 +142,10 @@ AcDbObjectId DxfFields::Id(int code) const {
 
 AcDbObjectId DxfFields::Id(const DxfGroup& group) const {
     return m_loader->IdOf(group.Pointer());
+}
+
+AcDbObjectId DxfFields::EntryId(const AcDbDictionary& dictionary, const DxfGroup& key, const DxfGroup& pointer) const {
+    return m_loader->EntryIdOf(dictionary, key, pointer);
 }
 
 AcDbObjectId DxfFields::Symbol(const AcRxClass* tableClass, int code) const {

@@ -10,6 +10,7 @@
 #include "host/geometry/point.h"
 #include "host/geometry/vector.h"
 
+class AcDbDictionary;
 class AcRxClass;
 class DxfLoader;
 
@@ -24,6 +25,8 @@ struct DxfGroup {
     int32_t Int() const;
     int64_t Int64() const;
     AcDbHandle Handle() const;
+    // Whether the value is the null handle's text, which no digit but 0 spells.
+    bool IsNullHandle() const;
 
     // The handle of the object that a pointer group names. Some programs write a name there instead, such as
     // "Standard" for a dimension style's text style: a value that is not a handle names nothing.
@@ -66,6 +69,8 @@ public:
     // value that is not a handle gives the null id.
     AcDbObjectId Id(int code) const;
     AcDbObjectId Id(const DxfGroup& group) const;
+    // The same for the pointer of a dictionary's entry, which is told of when the read ends and it names no object.
+    AcDbObjectId EntryId(const AcDbDictionary& dictionary, const DxfGroup& key, const DxfGroup& pointer) const;
 
     // The record that the group names, such as `Symbol<AcDbBlockTable>(2)`; it is created when the file has not
     // defined it so far. Null when the group is missing or empty.

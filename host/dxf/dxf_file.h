@@ -5,8 +5,10 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "host/database/error_status.h"
+#include "host/os/cstring.h"
 
 class AcDbDatabase;
 
@@ -29,7 +31,8 @@ private:
 };
 
 // Fills a database that was made without the default drawing from the bytes of an R12 to R2018 file. Throws DxfError.
-void ReadDxf(std::string_view bytes, AcDbDatabase& database);
+// The answer tells, a line each, what the drawing lost of the file: the first few such lines, then how many more.
+std::vector<CString> ReadDxf(std::string_view bytes, AcDbDatabase& database);
 
 struct DxfWriteResult {
     Acad::ErrorStatus status = Acad::eOk;

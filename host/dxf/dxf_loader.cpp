@@ -16,6 +16,7 @@
 #include "host/dxf/dxf_file.h"
 #include "host/dxf/object_factory.h"
 #include "host/dxf/table_kinds.h"
+#include "host/os/format.h"
 
 namespace {
 
@@ -46,14 +47,14 @@ std::unique_ptr<AcDbObject> CreateObject(std::string_view type, const DxfFields&
 
 }  // namespace
 
-void ReadDxf(std::string_view bytes, AcDbDatabase& database) {
-    DxfLoader(bytes, database).Load();
+std::vector<CString> ReadDxf(std::string_view bytes, AcDbDatabase& database) {
+    return DxfLoader(bytes, database).Load();
 }
 
 DxfLoader::DxfLoader(std::string_view bytes, AcDbDatabase& database)
     : m_scanner(bytes), m_database(database), m_store(*database.m_store) {}
 
-void DxfLoader::Load() {
+std::vector<CString> DxfLoader::Load() {
     m_store.DeferNewHandles();
     m_database.AddDefaultTables();
     m_modelSpace = PeekObject<AcDbBlockTableRecord>(m_database.modelSpaceId());
@@ -68,6 +69,7 @@ void DxfLoader::Load() {
     m_database.AddMissingDictionaries();
     m_database.m_undoRecordCount = 0;
     m_store.AssignDeferredHandles();
+    return EntriesThatNameNothing();
 }
 
 void DxfLoader::LoadSection() {
@@ -120,7 +122,7 @@ void DxfLoader::LoadTableEntry() {
     AcDbObjectId id;
     if (kind) id = isTable ? m_database.symbolTableId(kind->tableClass) : RecordNamedBy(kind->tableClass, *name);
     AcDbObject* object = PeekAnyObject(id);
-    if (!object) return PassOver();
+    if (!object) return PassOver(frame.handle);
 
     // A record was listed when it was first named, but takes its place where the file defines it. Load drops the rest.
     if (!isTable) PeekObject<AcDbSymbolTable>(object->ownerId())->m_records.push_back(id);
@@ -172,7 +174,7 @@ void DxfLoader::LoadEntity(AcDbBlockTableRecord& block) {
 void DxfLoader::LoadObject() {
     Frame frame = TakeFrame();
     std::unique_ptr<AcDbObject> object = CreateObject(m_record.type, Fields());
-    if (!object || AcDbEntity::cast(object.get())) return PassOver();
+    if (!object || AcDbEntity::cast(object.get())) return PassOver(frame.handle);
 
     // The named-object dictionary is the first one that nothing owns.
     AcDbObjectId& namedObjects = m_database.m_header.namedObjects;
@@ -239,12 +241,54 @@ AcDbObjectId DxfLoader::Add(std::unique_ptr<AcDbObject> object, Frame& frame, Ac
     return m_store.Add(std::move(object), ownerId, frame.handle);
 }
 
-void DxfLoader::PassOver() {
+void DxfLoader::PassOver(AcDbHandle handle) {
     ++m_database.m_header.passedOver[std::string(m_record.type)];
+    if (!handle.isNull()) m_passedOver.insert(handle);
+}
+
+// Such an entry is left out of its dictionary. The user learns of the first few, and of how many there are.
+std::vector<CString> DxfLoader::EntriesThatNameNothing() {
+    constexpr size_t kMostDescribed = 5;
+    std::vector<CString> lines;
+    size_t count = 0;
+    for (const DictionaryEntry& entry : m_dictionaryEntries) {
+        if (PeekAnyObject(entry.id) || m_passedOver.contains(entry.pointer.Pointer())) continue;
+        if (++count <= kMostDescribed) lines.push_back(DescribeEntry(entry));
+    }
+    if (count > kMostDescribed) {
+        lines.push_back(FormatText(L"left out %d more dictionary entries that name no object",
+                                   static_cast<int>(count - kMostDescribed)));
+    }
+    return lines;
+}
+
+CString DxfLoader::DescribeEntry(const DictionaryEntry& entry) {
+    const DxfFields text = Fields();
+    const AcDbDictionary& dictionary = *entry.dictionary;
+    const CString handle = dictionary.objectId().handle().ascii();
+    const CString key = DictionaryKeyOf(dictionary);
+    CString where = FormatText(L"the dictionary with the handle %s", handle);
+    if (dictionary.objectId() == m_database.m_header.namedObjects) {
+        where = L"the named-object dictionary";
+    } else if (!key.IsEmpty()) {
+        where = FormatText(L"the dictionary \"%s\" (handle %s)", key, handle);
+    }
+    const AcDbHandle pointer = entry.pointer.Pointer();
+    const CString why = !pointer.isNull() || entry.pointer.IsNullHandle()
+                            ? FormatText(L"no object has the handle %s", pointer.ascii())
+                            : FormatText(L"\"%s\" is no handle", text.Text(entry.pointer));
+    return FormatText(L"line %u: left out the entry \"%s\" of %s: %s", entry.pointer.line, text.Text(entry.key), where,
+                      why);
 }
 
 AcDbObjectId DxfLoader::IdOf(AcDbHandle handle) {
     return m_store.Reserve(handle);
+}
+
+AcDbObjectId DxfLoader::EntryIdOf(const AcDbDictionary& dictionary, const DxfGroup& key, const DxfGroup& pointer) {
+    const AcDbObjectId id = IdOf(pointer.Pointer());
+    m_dictionaryEntries.push_back({&dictionary, key, pointer, id});
+    return id;
 }
 
 AcDbObjectId DxfLoader::RecordNamedBy(const AcRxClass* tableClass, const DxfGroup& name) {

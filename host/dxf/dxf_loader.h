@@ -3,14 +3,17 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "host/database/object.h"
 #include "host/dxf/dxf_encoding.h"
 #include "host/dxf/dxf_scanner.h"
 
 class AcDbBlockTableRecord;
+class AcDbDictionary;
 class AcDbEntity;
 class ObjectStore;
 
@@ -19,12 +22,14 @@ class DxfLoader {
 public:
     DxfLoader(std::string_view bytes, AcDbDatabase& database);
 
-    void Load();
+    // What the drawing lost of the file, as ReadDxf tells it.
+    std::vector<CString> Load();
 
     // What the fields of an object need of the file as a whole.
     const DxfEncoding& Encoding() const { return m_encoding; }
     AcDbObjectId IdOf(AcDbHandle handle);
     AcDbObjectId RecordNamedBy(const AcRxClass* tableClass, const DxfGroup& name);
+    AcDbObjectId EntryIdOf(const AcDbDictionary& dictionary, const DxfGroup& key, const DxfGroup& pointer);
 
 private:
     // The groups that all objects share.
@@ -33,6 +38,14 @@ private:
         AcDbHandle owner;
         AcDbHandle extensionDictionary;
         GroupList xdata;
+    };
+
+    // An entry as the file gives it, kept until the read ends, when it is known whether it names an object.
+    struct DictionaryEntry {
+        const AcDbDictionary* dictionary;
+        DxfGroup key;
+        DxfGroup pointer;
+        AcDbObjectId id;
     };
 
     void LoadSection();
@@ -48,7 +61,9 @@ private:
     GroupList TakeXData();
     void Attach(AcDbObject& object, Frame& frame);
     AcDbObjectId Add(std::unique_ptr<AcDbObject> object, Frame& frame, AcDbObjectId ownerId);
-    void PassOver();
+    void PassOver(AcDbHandle handle);
+    std::vector<CString> EntriesThatNameNothing();
+    CString DescribeEntry(const DictionaryEntry& entry);
 
     DxfScanner m_scanner;
     DxfRecord m_record;
@@ -63,4 +78,6 @@ private:
     AcDbBlockTableRecord* m_paperSpace = nullptr;
     AcDbBlockTableRecord* m_block = nullptr;  // between BLOCK and ENDBLK
     AcDbEntity* m_lastEntity = nullptr;       // the owner of attributes and vertices that follow
+    std::vector<DictionaryEntry> m_dictionaryEntries;
+    std::set<AcDbHandle> m_passedOver;  // objects of the file that the drawing does not model
 };

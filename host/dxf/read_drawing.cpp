@@ -29,7 +29,7 @@ DrawingFile ReadDrawingFile(const CString& path) {
     return file;
 }
 
-void Load(const DrawingFile& file, AcDbDatabase& database) {
+std::vector<CString> Load(const DrawingFile& file, AcDbDatabase& database) {
     if (file.bytes) return ReadDxf(*file.bytes, database);
     if (GetFileAttributesW(file.path) == INVALID_FILE_ATTRIBUTES) throw DxfError(Acad::eFileNotFound, "no such file");
     throw DxfError(Acad::eFileAccessErr, "the file cannot be read");
@@ -40,8 +40,9 @@ void Load(const DrawingFile& file, AcDbDatabase& database) {
 Acad::ErrorStatus AcDbDatabase::readDwgFile(std::wstring_view path, int, bool, const wchar_t*) {
     const DrawingFile file = ReadDrawingFile(path);
     AcDbDatabase loaded(false);
+    std::vector<CString> warnings;
     try {
-        Load(file, loaded);
+        warnings = Load(file, loaded);
     } catch (const DxfError& error) {
         m_readError = FormatText(L"%s: %s", file.path, FromUtf8(error.what()));
         return error.Status();
@@ -50,5 +51,7 @@ Acad::ErrorStatus AcDbDatabase::readDwgFile(std::wstring_view path, int, bool, c
     std::swap(m_header, loaded.m_header);
     m_store->SetDatabase(*this);
     m_readError.Empty();
+    m_readWarnings.clear();
+    for (const CString& warning : warnings) m_readWarnings.push_back(FormatText(L"%s: %s", file.path, warning));
     return Acad::eOk;
 }

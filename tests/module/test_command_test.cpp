@@ -51,6 +51,32 @@ TEST_F(TestCommandTest, PrintsTheSameWhereADimensionStyleNamesItsTextStyle) {
     }
 }
 
+// The drawing is read without the damaged entries, and standard error tells of them.
+TEST_F(TestCommandTest, PrintsWithoutTheDictionaryEntriesThatNameNoObjectAndTellsOfThem) {
+    const std::string damaged = ReadFileBytes(SourcePath("tests/drawings/damaged-dictionary-entries.dxf")).value();
+    std::string undamaged = damaged;
+    for (const std::string entry : {"  3\nTEVX_DCT_PIPE\n350\nPIPECAT\n", "  3\nMANHOLECAT\n350\n99\n"}) {
+        const size_t at = undamaged.find(entry);
+        ASSERT_NE(at, std::string::npos) << entry;
+        undamaged.erase(at, entry.size());
+    }
+    const std::string path = NativePath(Folder().Write("damaged.dxf", damaged));
+    const ProgramResult result = RunHost({path, "test"});
+    const ProgramResult expected = RunHost({NativePath(Folder().Write("undamaged.dxf", undamaged)), "test"});
+
+    EXPECT_THAT(expected.out, testing::HasSubstr("\nSection S0, N1 = MH1, N2 = MH0 - Pipe not set!\n"));
+    EXPECT_EQ(result.out, expected.out);
+    EXPECT_EQ(result.err, "kestil-host: warning: " + path +
+                              ": line 98: left out the entry \"TEVX_DCT_PIPE\" of the named-object dictionary: "
+                              "\"PIPECAT\" is no handle\n"
+                              "kestil-host: warning: " +
+                              path +
+                              ": line 202: left out the entry \"MANHOLECAT\" of the dictionary \"TEVX_DCT_MANHOLE\" "
+                              "(handle 82): no object has the handle 99\n");
+    EXPECT_EQ(expected.err, "");
+    EXPECT_EQ(result.exitCode, 0);
+}
+
 TEST_F(TestCommandTest, AClientModuleReadsThroughTheConnector) {
     const ProgramResult result = RunHost(
         {"--module", BuiltFile("ListNetwork.arx"), NativePath(SourcePath("examples/mill-lane.dxf")), "network"});

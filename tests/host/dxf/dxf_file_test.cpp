@@ -207,6 +207,38 @@ TEST_F(DxfFileTest, TakesAPointerThatHoldsANameForNoReference) {
     EXPECT_EQ(ChainText(chain), "340=0 340=B");
 }
 
+// Such an entry is left out, and the read tells which entry of which dictionary it was and where the file holds it.
+TEST_F(DxfFileTest, TellsOfTheDictionaryEntriesThatNameNoObject) {
+    OpenSampleDrawing("damaged-dictionary-entries.dxf");
+    const std::string path = ToUtf8(SourcePath("tests/drawings/damaged-dictionary-entries.dxf"));
+    const auto warnings = [] {
+        std::vector<std::string> lines;
+        for (const CString& warning : Database()->readWarnings()) lines.push_back(ToUtf8(warning));
+        return lines;
+    };
+    EXPECT_THAT(warnings(),
+                testing::ElementsAre(path + ": line 98: left out the entry \"TEVX_DCT_PIPE\" of the "
+                                            "named-object dictionary: \"PIPECAT\" is no handle",
+                                     path + ": line 202: left out the entry \"MANHOLECAT\" of the dictionary "
+                                            "\"TEVX_DCT_MANHOLE\" (handle 82): no object has the handle 99"));
+    EXPECT_FALSE(Dictionary(L"TEVX_DCT_PIPE"));
+    EXPECT_EQ(Dictionary(L"TEVX_DCT_MANHOLE")->numEntries(), 0);
+    EXPECT_TRUE(Record(L"TEVX_NETWORKTOPOLOGY", L"XML"));
+
+    // An entry that names an object of a kind that is not modelled is no loss. Of many, the first few are told.
+    std::string entries;
+    for (int entry = 1; entry <= 7; ++entry) entries += "3|LOST|350|F" + std::to_string(entry) + "|";
+    Open(Section("OBJECTS",
+                 "0|DICTIONARY|5|A|330|0|100|AcDbDictionary|3|ODD|350|D|0|ODDITY|5|D|330|A|"
+                 "0|DICTIONARY|5|E|330|D|100|AcDbDictionary|" +
+                     entries));
+    ASSERT_EQ(warnings().size(), 6u);
+    EXPECT_THAT(warnings().front(),
+                testing::EndsWith(": line 34: left out the entry \"LOST\" of the dictionary with the handle E: "
+                                  "no object has the handle F1"));
+    EXPECT_THAT(warnings().back(), testing::EndsWith(": left out 2 more dictionary entries that name no object"));
+}
+
 TEST_F(DxfFileTest, LongChainsOfBlocksAndDictionariesDoNotOverflowTheStack) {
     constexpr int kBlocks = 300, kDictionaries = 100'000;
     std::string blocks, dictionaries;
