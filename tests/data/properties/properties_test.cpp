@@ -1,6 +1,8 @@
 #include "data/properties/properties.h"
 
 #include <algorithm>
+#include <map>
+#include <random>
 #include <utility>
 #include <vector>
 
@@ -115,6 +117,38 @@ TEST(Properties, AFoundEntryStaysTheSameWhateverComesAndGoesBesideIt) {
         EXPECT_TRUE(std::ranges::is_sorted(set->GetMap(), {}, [](const auto& entry) { return entry.first.View(); }));
     }
     EXPECT_EQ(read.FindProperty(L"D")->GetValue().GetShort(), 2);
+}
+
+// Names come and go at random, as an editor's changes would bring them: the set answers as an ordered map of the same
+// names would, and every entry that stays is where it was found.
+TEST(Properties, AnswersAsAnOrderedMapWhateverComesAndGoes) {
+    std::mt19937 random(7);
+    for (int trial = 0; trial < 20; ++trial) {
+        CProperties set;
+        if (trial % 2) set.ReadXml(LR"(<ps><p t="K5" v="50031"/><p t="K1" v="50032"/><p t="K9" v="50033"/></ps>)");
+        std::map<CString, const boost::shared_ptr<CProperty>*> model;
+        for (const auto& [name, property] : set.GetMap()) model.emplace(name, &set.FindProperty(name));
+        for (int step = 0; step < 200; ++step) {
+            const CString name = FormatText(L"K%d", static_cast<int>(random() % 12));
+            if (random() % 3) {
+                set.AddProperty(Property(name, CDataBox(step)));
+                model.try_emplace(name, &set.FindProperty(name));
+            } else {
+                set.RemoveProperty(name);
+                model.erase(name);
+            }
+            ASSERT_EQ(set.GetMap().size(), model.size());
+            auto expected = model.begin();
+            for (const auto& entry : set.GetMap()) {
+                ASSERT_EQ(entry.first, expected->first);
+                ASSERT_EQ(&entry.second, expected->second);
+                ASSERT_EQ(&set.FindProperty(entry.first), expected->second);
+                ++expected;
+            }
+        }
+        const CProperties copy = set;
+        EXPECT_EQ(XmlOf(copy), XmlOf(set));
+    }
 }
 
 TEST(Properties, ACopySharesThePropertiesAndCopyFromDoesNot) {
