@@ -55,8 +55,8 @@ public:
     }
     // Nothing when the name is present.
     void Insert(const CString& name, boost::shared_ptr<CProperty> property);
-    // As inserting `count` entries that `make` answers one after the other, in any order. An empty map takes them
-    // into one block and sorts them there before anyone can see them.
+    // As inserting `count` entries that `make` answers one after the other, in any order. A map that never held an
+    // entry takes them into one block and sorts them there before anyone can see them.
     template <class Make>
     void InsertAll(size_t count, Make make);
     void Erase(std::wstring_view name);
@@ -107,7 +107,7 @@ inline uint32_t CPropertyMap::FirstCount() const {
 
 template <class Make>
 void CPropertyMap::InsertAll(size_t count, Make make) {
-    if (!empty()) {
+    if (m_blocks) {
         for (size_t index = 0; index < count; ++index) {
             value_type entry = make();
             Insert(entry.first, std::move(entry.second));

@@ -151,6 +151,20 @@ TEST(Properties, AnswersAsAnOrderedMapWhateverComesAndGoes) {
     }
 }
 
+// A set that held properties once reads more as one that always held some.
+TEST(Properties, ASetEmptiedByRemovalReadsAsAnyOther) {
+    for (const std::vector<const wchar_t*>& names : {std::vector{L"B"}, std::vector{L"B", L"A"}}) {
+        CProperties set;
+        for (const wchar_t* name : names) set.AddProperty(Property(name, CDataBox(1)));
+        for (const wchar_t* name : names) set.RemoveProperty(name);
+        ASSERT_TRUE(set.GetMap().empty());
+
+        EXPECT_EQ(set.ReadXml(LR"(<ps><p t="C" v="50033"/><p t="A" v="50032"/></ps>)"), 1);
+        EXPECT_EQ(XmlOf(set), LR"(<ps><p t="A" v="50032"/><p t="C" v="50033"/></ps>)") << names.size();
+        EXPECT_EQ(set.FindProperty(L"A")->GetValue().GetShort(), 2) << names.size();
+    }
+}
+
 TEST(Properties, ACopySharesThePropertiesAndCopyFromDoesNot) {
     CProperties source;
     source.ReadXml(LR"(<ps><p t="A" v="50031"/><p t="B" v="50032"/></ps>)");
