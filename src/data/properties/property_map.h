@@ -60,7 +60,7 @@ public:
     template <class Make>
     void InsertAll(size_t count, Make make);
     void Erase(std::wstring_view name);
-    // Room for so many entries in all; only a map that holds none takes it.
+    // Room for so many entries in all; only a map that never held an entry takes it.
     void Reserve(size_t count);
 
 private:
