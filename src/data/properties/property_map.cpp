@@ -74,7 +74,8 @@ auto CPropertyMap::FindListed(std::wstring_view name) const -> const value_type*
 void CPropertyMap::Insert(const CString& name, boost::shared_ptr<CProperty> property) {
     if (!IsListed()) {
         const std::span<value_type> entries(m_blocks ? m_blocks->Entries() : nullptr, m_blocks ? m_blocks->count : 0);
-        const auto place = std::ranges::lower_bound(entries, name.View(), {}, [](const auto& e) { return NameOf(e); });
+        const auto place =
+            std::ranges::lower_bound(entries, name.View(), {}, [](const auto& entry) { return NameOf(entry); });
         if (place != entries.end() && place->first == name) return;
         if (place == entries.end() && (!m_blocks || !m_blocks->IsFull())) {
             std::construct_at(NewPlace(), name, std::move(property));
@@ -82,7 +83,8 @@ void CPropertyMap::Insert(const CString& name, boost::shared_ptr<CProperty> prop
         }
         ListPlaces();
     }
-    const auto place = std::ranges::lower_bound(*m_places, name.View(), {}, [](const auto* e) { return NameOf(e); });
+    const auto place =
+        std::ranges::lower_bound(*m_places, name.View(), {}, [](const auto* entry) { return NameOf(entry); });
     if (place != m_places->end() && (*place)->first == name) return;
     value_type* const entry = std::construct_at(NewPlace(), name, std::move(property));
     m_places->insert(place, entry);
@@ -106,7 +108,7 @@ void CPropertyMap::Erase(std::wstring_view name) {
     if (!IsListed()) {
         if (!m_blocks) return;
         const std::span<value_type> entries(m_blocks->Entries(), m_blocks->count);
-        const auto place = std::ranges::lower_bound(entries, name, {}, [](const auto& e) { return NameOf(e); });
+        const auto place = std::ranges::lower_bound(entries, name, {}, [](const auto& entry) { return NameOf(entry); });
         if (place == entries.end() || place->first != name) return;
         if (place + 1 == entries.end()) {  // the last entry's place is free again
             std::destroy_at(&*place);
@@ -115,7 +117,7 @@ void CPropertyMap::Erase(std::wstring_view name) {
         }
         ListPlaces();
     }
-    const auto place = std::ranges::lower_bound(*m_places, name, {}, [](const auto* e) { return NameOf(e); });
+    const auto place = std::ranges::lower_bound(*m_places, name, {}, [](const auto* entry) { return NameOf(entry); });
     if (place == m_places->end() || (*place)->first != name) return;
     **place = {};
     m_places->erase(place);
