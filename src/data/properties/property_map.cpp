@@ -4,6 +4,7 @@
 #include <new>
 
 #include "data/properties/property.h"
+#include "foundation/store/sorted_entries.h"
 
 namespace TevGis::Data {
 
@@ -29,6 +30,17 @@ std::wstring_view NameOf(const CPropertyMap::value_type& entry) {
 
 std::wstring_view NameOf(const CPropertyMap::value_type* entry) {
     return entry->first.View();
+}
+
+// Where the name is, or belongs, among entries or places in order.
+template <class Range>
+auto PlaceOf(Range& range, std::wstring_view name) {
+    return std::ranges::lower_bound(range, name, {}, [](const auto& entry) { return NameOf(entry); });
+}
+
+template <class Range, class Place>
+bool HoldsAt(const Range& range, Place place, std::wstring_view name) {
+    return place != std::ranges::end(range) && NameOf(*place) == name;
 }
 
 }  // namespace
@@ -74,32 +86,24 @@ auto CPropertyMap::FindListed(std::wstring_view name) const -> const value_type*
 void CPropertyMap::Insert(const CString& name, boost::shared_ptr<CProperty> property) {
     if (!IsListed()) {
         const std::span<value_type> entries(m_blocks ? m_blocks->Entries() : nullptr, m_blocks ? m_blocks->count : 0);
-        const auto place =
-            std::ranges::lower_bound(entries, name.View(), {}, [](const auto& entry) { return NameOf(entry); });
-        if (place != entries.end() && place->first == name) return;
+        const auto place = PlaceOf(entries, name);
+        if (HoldsAt(entries, place, name)) return;
         if (place == entries.end() && (!m_blocks || !m_blocks->IsFull())) {
             std::construct_at(NewPlace(), name, std::move(property));
             return;
         }
         ListPlaces();
     }
-    const auto place =
-        std::ranges::lower_bound(*m_places, name.View(), {}, [](const auto* entry) { return NameOf(entry); });
-    if (place != m_places->end() && (*place)->first == name) return;
+    const auto place = PlaceOf(*m_places, name);
+    if (HoldsAt(*m_places, place, name)) return;
     value_type* const entry = std::construct_at(NewPlace(), name, std::move(property));
     m_places->insert(place, entry);
 }
 
 void CPropertyMap::SortTheBlock() {
     value_type* const first = m_blocks->Entries();
-    value_type* last = first + m_blocks->count;
-    const auto before = [](const value_type& left, const value_type& right) { return left.first < right.first; };
-    const auto notBefore = [&](const value_type& left, const value_type& right) { return !before(left, right); };
-    // A stored set is in order already, and then nothing is moved.
-    if (std::adjacent_find(first, last, notBefore) == last) return;
-
-    std::stable_sort(first, last, before);
-    value_type* const kept = std::unique(first, last, notBefore);
+    value_type* const last = first + m_blocks->count;
+    value_type* const kept = SortKeepingFirst(first, last);
     std::destroy(kept, last);
     m_blocks->count = static_cast<uint32_t>(kept - first);
 }
@@ -108,8 +112,8 @@ void CPropertyMap::Erase(std::wstring_view name) {
     if (!IsListed()) {
         if (!m_blocks) return;
         const std::span<value_type> entries(m_blocks->Entries(), m_blocks->count);
-        const auto place = std::ranges::lower_bound(entries, name, {}, [](const auto& entry) { return NameOf(entry); });
-        if (place == entries.end() || place->first != name) return;
+        const auto place = PlaceOf(entries, name);
+        if (!HoldsAt(entries, place, name)) return;
         if (place + 1 == entries.end()) {  // the last entry's place is free again
             std::destroy_at(&*place);
             --m_blocks->count;
@@ -117,8 +121,8 @@ void CPropertyMap::Erase(std::wstring_view name) {
         }
         ListPlaces();
     }
-    const auto place = std::ranges::lower_bound(*m_places, name, {}, [](const auto* entry) { return NameOf(entry); });
-    if (place == m_places->end() || (*place)->first != name) return;
+    const auto place = PlaceOf(*m_places, name);
+    if (!HoldsAt(*m_places, place, name)) return;
     **place = {};
     m_places->erase(place);
 }

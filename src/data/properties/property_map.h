@@ -47,8 +47,8 @@ public:
     const value_type* Find(std::wstring_view name) const {
         if (IsListed()) return FindListed(name);
         if (!m_blocks) return nullptr;
-        const value_type* const first = FirstEntries();
-        const value_type* const last = first + FirstCount();
+        const value_type* const first = m_blocks->Entries();
+        const value_type* const last = first + m_blocks->count;
         const value_type* const found =
             std::find_if(first, last, [name](const value_type& entry) { return entry.first.View() == name; });
         return found != last ? found : nullptr;
@@ -79,8 +79,6 @@ private:
     };
 
     bool IsListed() const { return m_places != nullptr; }
-    const value_type* FirstEntries() const;
-    uint32_t FirstCount() const;
     const value_type* FindListed(std::wstring_view name) const;
     // Puts the entries of the only block in order; of one name the first stays.
     void SortTheBlock();
@@ -96,14 +94,6 @@ private:
     // Where the entries are, in order, once they no longer lie in order in one block.
     std::unique_ptr<std::vector<value_type*>> m_places;
 };
-
-inline auto CPropertyMap::FirstEntries() const -> const value_type* {
-    return m_blocks->Entries();
-}
-
-inline uint32_t CPropertyMap::FirstCount() const {
-    return m_blocks->count;
-}
 
 template <class Make>
 void CPropertyMap::InsertAll(size_t count, Make make) {
