@@ -114,9 +114,7 @@ const SectionPtr& FindNetworkSection(std::wstring_view guid) {
 const NodePtr& CNetworkNodeMemo::Find(const CString& guid) const {
     static const NodePtr kNone;
     const auto& network = CTopologyMultiStorage::GetInstance()->GetNetworkStorage();
-    if (!network) {
-        m_guid = CString();
-        m_entry = nullptr;
+    if (!network) {  // an index's stamp is never 0, so the next network is looked up anew
         m_node = nullptr;
         m_stamp = 0;
         return kNone;
