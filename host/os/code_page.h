@@ -14,6 +14,8 @@ public:
     // Nothing when the number names no single-byte page that extends ASCII.
     static std::optional<CodePage> Find(int number);
 
+    // ASCII is the same in every page.
+    static bool IsAscii(wchar_t character) { return character >= 0 && character < kAsciiCount; }
     bool Holds(wchar_t character) const { return IsAscii(character) || m_bytesAboveAscii.contains(character); }
     // A character that the page lacks becomes '?'. ASCII is answered here, as most text is.
     char Encode(wchar_t character) const {
@@ -30,7 +32,6 @@ private:
     static constexpr wchar_t kAsciiCount = 0x80;
 
     CodePage() = default;
-    static bool IsAscii(wchar_t character) { return character >= 0 && character < kAsciiCount; }
     char EncodeAbove(wchar_t character) const;
 
     std::array<wchar_t, 256> m_characters{};

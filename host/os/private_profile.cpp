@@ -26,10 +26,6 @@ bool HoldsUtf8BeyondAscii(std::string_view bytes) {
            IsUtf8(bytes);
 }
 
-bool IsAscii(std::wstring_view text) {
-    return std::ranges::all_of(text, [](wchar_t character) { return character >= 0 && character < 0x80; });
-}
-
 // Bytes that the reader would take for another text are of no use.
 std::optional<std::string> IfReadBackAs(std::wstring_view text, std::string bytes) {
     if (DecodePrivateProfile(bytes) != text) return {};
@@ -90,7 +86,7 @@ std::optional<std::string> EncodePrivateProfile(std::wstring_view text, std::str
     if (oldBytes.starts_with(kUtf8Mark)) return IfReadBackAs(text, std::string(kUtf8Mark) + ToUtf8(text));
     if (HoldsUtf8BeyondAscii(oldBytes)) return IfReadBackAs(text, ToUtf8(text));
     if (std::optional<std::string> inCodePage = IfReadBackAs(text, AnsiCodePage().Encode(text))) return inCodePage;
-    if (!IsAscii(unchanged)) return {};
+    if (!std::ranges::all_of(unchanged, CodePage::IsAscii)) return {};
     return IfReadBackAs(text, ToUtf8(text));
 }
 
