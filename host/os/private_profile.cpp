@@ -102,12 +102,15 @@ CStringArray GetPrivateProfileSectionW(std::wstring_view section, size_t capacit
 
 CString GetPrivateProfileStringW(std::wstring_view section, std::wstring_view key, std::wstring_view defaultValue,
                                  size_t capacity, std::wstring_view path) {
-    const int room = static_cast<int>(capacity) - 1;
     for (const CString& line : ReadSection(section, path)) {
         const int equals = line.Find(L'=');
         if (equals >= 0 && EqualNoCase(line.Left(equals).Trim(), key)) {
-            return Unquoted(line.Mid(equals + 1).Trim()).Left(room);
+            return PrivateProfileValue(line.View().substr(equals + 1), capacity);
         }
     }
-    return CString(defaultValue).Left(room);
+    return CString(defaultValue).Left(static_cast<int>(capacity) - 1);
+}
+
+CString PrivateProfileValue(std::wstring_view written, size_t capacity) {
+    return Unquoted(CString(written).Trim()).Left(static_cast<int>(capacity) - 1);
 }

@@ -25,3 +25,5 @@ CStringArray GetPrivateProfileSectionW(std::wstring_view section, size_t capacit
 // The value comes without the white space and the pair of quotes around it.
 CString GetPrivateProfileStringW(std::wstring_view section, std::wstring_view key, std::wstring_view defaultValue,
                                  size_t capacity, std::wstring_view path);
+// What that read answers for a key whose line holds `written` after its '='.
+CString PrivateProfileValue(std::wstring_view written, size_t capacity);

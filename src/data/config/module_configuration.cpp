@@ -44,13 +44,16 @@ CString CModuleConfiguration::GetFolder(std::wstring_view key) const {
 }
 
 BOOL CModuleConfiguration::SetFolder(std::wstring_view key, std::wstring_view value) {
+    // A folder that GetFolder would not give back as it was set, or that would bring a line of its own, is refused.
+    const std::optional<CString> folder = IniValueText(value);
+    if (!folder) return FALSE;
     CString path;
     if (acedFindFile(FormatText(L"%s.ini", kIniBaseName), path) != RTNORM) return FALSE;
     const auto bytes = ReadFileBytes(path);
     if (!bytes) return FALSE;
     const CString oldText = DecodePrivateProfile(*bytes);
     const CString keyText = FormatText(L"%s_%s", kIniBaseName, key);
-    const CString text = ReplaceLinesThatMention(oldText, keyText, FormatText(L"%s=%s", keyText, value));
+    const CString text = ReplaceLinesThatMention(oldText, keyText, FormatText(L"%s=%s", keyText, *folder));
     // Only what the change keeps decides whether the file may turn to UTF-8.
     const CString unchanged = ReplaceLinesThatMention(oldText, keyText, L"");
     const std::optional<std::string> newBytes = EncodePrivateProfile(text, *bytes, unchanged);

@@ -32,3 +32,11 @@ BOOL ReadIniString(std::wstring_view baseName, std::wstring_view sectionWord, st
                                      FormatText(L"%s_%s", baseName, keyWord), L"", kBufferLength, path);
     return !value.IsEmpty();
 }
+
+std::optional<CString> IniValueText(std::wstring_view value) {
+    if (value.find_first_of(L"\r\n") != value.npos) return std::nullopt;
+    for (CString written : {CString(value), FormatText(L"\"%s\"", value)}) {
+        if (PrivateProfileValue(written, kBufferLength) == value) return written;
+    }
+    return std::nullopt;
+}

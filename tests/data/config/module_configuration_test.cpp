@@ -1,5 +1,6 @@
 #include "data/config/module_configuration.h"
 
+#include "foundation/store/ini_file.h"
 #include "host/os/code_page.h"
 #include "host/os/unicode.h"
 #include "kestil/exceptions.h"
@@ -36,6 +37,46 @@ TEST_F(ModuleConfiguration, SetFolderRewritesTheLinesThatMentionTheKey) {
     EXPECT_TRUE(configuration.SetFolder(kNodesFolder, L"not added"));
     EXPECT_EQ(Folder().Read(kIniFile),
               "[TEVX_Ostrel7_Main]\r\nTEVX_Ostrel7_symbol=n\xE9\r\n\r\nTEVX_Ostrel7_symbol=n\xE9\r\nx=\x81\xE9\r\n");
+}
+
+TEST_F(ModuleConfiguration, WhatSetFolderTakesReadsBackExactlyAndAddsNoLine) {
+    const std::string before = "[TEVX_Ostrel7_Main]\r\nTEVX_Ostrel7_symbol=C:\\old\\\r\n[Other]\r\nx=1\r\n";
+    // What a reader finds in the file: the two folders, then each section with its lines, the symbol line by its key.
+    const auto readBack = [&] {
+        CString read = configuration.GetFolder(kSymbolFolder) + L"|" + configuration.GetFolder(kSupportFolder);
+        CStringArray sections;
+        GetIniSectionNames(Folder().Path(kIniFile), sections);
+        for (const CString& section : sections) {
+            CStringArray lines;
+            GetIniSection(Folder().Path(kIniFile), section, lines);
+            read += L"|[" + section + L"]";
+            for (const CString& line : lines)
+                read += L"|" + (line.Find(L"symbol=") >= 0 ? line.Left(line.Find(L'=')) : line);
+        }
+        return read;
+    };
+    const CString layout = L"|[TEVX_Ostrel7_Main]|TEVX_Ostrel7_symbol|[Other]|x=1";
+
+    const std::wstring evil = L"TEVX_Ostrel7_support=E:\\evil\\";
+    for (const std::wstring& folder :
+         {L"D:\\sym\r\n" + evil, L"D:\\sym\n" + evil, L"D:\\sym\r" + evil, std::wstring(L"D:\\sym\r\n[Other]"),
+          std::wstring(L"D:\\sym\r"), std::wstring(10240, L'x')}) {
+        Folder().Write(kIniFile, before);
+        EXPECT_FALSE(configuration.SetFolder(kSymbolFolder, folder)) << ToUtf8(folder);
+        EXPECT_EQ(readBack(), L"C:\\old\\|" + layout);
+        EXPECT_EQ(Folder().Read(kIniFile), before);
+    }
+
+    // Blanks and quotes at the ends, which the reader takes off a value, are kept by quotes around it.
+    for (const std::wstring& folder :
+         {std::wstring(L" D:\\lead\\"), std::wstring(L"D:\\trail "), std::wstring(L"\"D:\\quoted\\\""),
+          std::wstring(L"'D:\\apos\\'"), std::wstring(L"\tD:\\tab\t"), std::wstring(L"\"D:\\half\\"),
+          std::wstring(L"\" "), std::wstring(L"D:\\in\"side"), std::wstring(10239, L'x')}) {
+        Folder().Write(kIniFile, before);
+        EXPECT_TRUE(configuration.SetFolder(kSymbolFolder, folder)) << ToUtf8(folder);
+        const CString read(folder.ends_with(L'\\') ? folder : folder + L'\\');
+        EXPECT_EQ(readBack(), read + L"|" + layout) << ToUtf8(folder);
+    }
 }
 
 TEST_F(ModuleConfiguration, APlainFileStaysInTheCodePageWhereItReadsBack) {
