@@ -104,7 +104,8 @@ public:
     // A length of -1 reads up to the NUL.
     static CString DecodeTextFromDocument(const wchar_t* text, int length = -1);
 
-    // Editing. What is added becomes current. A null name or text is the empty one.
+    // Editing. What is added becomes current. A name that is no XML name is refused and changes nothing; a null text is
+    // the empty one.
     bool AddElement(XmlText name, XmlText data = {}, uint32_t flags = 0);
     bool AddElementInt(XmlText name, int value, uint32_t flags = 0);
     bool AddNode(int type, XmlText text, uint32_t flags = 0);
@@ -170,6 +171,7 @@ private:
     CString NodeData() const;
     CString ElementData(int position) const;
 
+    bool InsertElement(std::wstring_view tag, XmlText data, uint32_t flags);
     Place PlaceAtCursor(uint32_t flags) const;
     Insertion FindInsertion(const Place& place, uint32_t flags) const;
     Insertion InsertMarkup(const Place& place, CString markup, uint32_t flags);

@@ -1,4 +1,8 @@
 // Changing the text of a document while its records, cursor and saved positions stay true.
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 
 #include "foundation/xml/xml_attributes.h"
@@ -33,6 +37,43 @@ std::optional<CString> CreateNodeMarkup(int type, std::wstring_view text) {
     case CXmlDocument::kDocumentTypeNode: return CString(text);
     default: return std::nullopt;
     }
+}
+
+// A run of characters, from the first to the last.
+struct XmlCharacterRange {
+    uint32_t first;
+    uint32_t last;
+};
+
+template <size_t Count>
+bool IsInAny(wchar_t character, const std::array<XmlCharacterRange, Count>& ranges) {
+    const auto code = static_cast<uint32_t>(character);
+    return std::ranges::any_of(ranges,
+                               [code](XmlCharacterRange range) { return code >= range.first && code <= range.last; });
+}
+
+// Whether the text is a Name of XML 1.0, as an element or an attribute must be called for every parser to read it.
+bool IsXmlName(std::wstring_view name) {
+    constexpr std::array<XmlCharacterRange, 16> kStarts{{{':', ':'},
+                                                         {'A', 'Z'},
+                                                         {'_', '_'},
+                                                         {'a', 'z'},
+                                                         {0xC0, 0xD6},
+                                                         {0xD8, 0xF6},
+                                                         {0xF8, 0x2FF},
+                                                         {0x370, 0x37D},
+                                                         {0x37F, 0x1FFF},
+                                                         {0x200C, 0x200D},
+                                                         {0x2070, 0x218F},
+                                                         {0x2C00, 0x2FEF},
+                                                         {0x3001, 0xD7FF},
+                                                         {0xF900, 0xFDCF},
+                                                         {0xFDF0, 0xFFFD},
+                                                         {0x10000, 0xEFFFF}}};
+    constexpr std::array<XmlCharacterRange, 6> kOthers{
+        {{'-', '-'}, {'.', '.'}, {'0', '9'}, {0xB7, 0xB7}, {0x300, 0x36F}, {0x203F, 0x2040}}};
+    const auto isPart = [&](wchar_t character) { return IsInAny(character, kStarts) || IsInAny(character, kOthers); };
+    return !name.empty() && IsInAny(name.front(), kStarts) && std::ranges::all_of(name.substr(1), isPart);
 }
 
 // The elements of a piece of markup, held below a record of their own until they have a place in the document.
@@ -73,20 +114,25 @@ CString CXmlDocument::GetCDataSection(XmlText text) {
 }
 
 bool CXmlDocument::AddElement(XmlText name, XmlText data, uint32_t flags) {
+    return IsXmlName(name) && InsertElement(name, data, flags);
+}
+
+// The tag starts with `tag`: the element's name, or whatever an element node's text holds.
+bool CXmlDocument::InsertElement(std::wstring_view tag, XmlText data, uint32_t flags) {
     if ((flags & kAsChild) && !m_element) return false;
     if ((flags & kNoEndTag) && !data.empty()) return false;
 
     CXmlElementRecord record;
     CString markup;
     if (!data.empty() || (flags & kNoEndTag)) {
-        markup = kStartTagBrackets.Around(name);
+        markup = kStartTagBrackets.Around(tag);
         record.isUnended = data.empty();
     } else {
-        markup = kEmptyElementBrackets.Around(flags & kBlankBeforeSlash ? CString(name) + L' ' : CString(name));
+        markup = kEmptyElementBrackets.Around(flags & kBlankBeforeSlash ? CString(tag) + L' ' : CString(tag));
     }
     record.startTagLength = markup.GetLength();
     if (!data.empty()) {
-        const CString endTag = kEndTagBrackets.Around(name);
+        const CString endTag = kEndTagBrackets.Around(tag);
         record.endTagLength = endTag.GetLength();
         markup += ContentFor(data, flags) + endTag;
     }
@@ -109,7 +155,7 @@ bool CXmlDocument::AddNode(int type, XmlText text, uint32_t flags) {
     flags &= kNoLineBreaks | kReplaceContent | kInsertBefore;
     const bool takesOwnLine = type == kInstructionNode || type == kCommentNode || type == kDocumentTypeNode;
     if (!takesOwnLine) flags |= kNoLineBreaks;
-    if (type == kElementNode) return AddElement(text, {}, flags);
+    if (type == kElementNode) return InsertElement(text, {}, flags);
 
     const std::optional<CString> markup = CreateNodeMarkup(type, text);
     if (!markup) return false;
@@ -139,7 +185,7 @@ bool CXmlDocument::AddSubDocument(const CString& markup, uint32_t flags) {
 
 bool CXmlDocument::SetAttributeAt(int position, XmlText name, XmlText value) {
     const std::wstring_view tag = AttributeSource(position);
-    if (tag.empty()) return false;
+    if (tag.empty() || !IsXmlName(name)) return false;
 
     XmlAttributeWalk walk(tag);
     const bool isPresent = walk.FindAttribute(name, IgnoresCase());

@@ -212,13 +212,13 @@ TEST(XmlDocument, TakesNullForAnyElementNoAttributeOrTheEmptyText) {
         {"GetCDataSection", [](auto&, auto value) { return CXmlDocument::GetCDataSection(value); }, L"<![CDATA[]]>"},
         {"AddElement's name",
          [&](auto& xml, auto name) { return edited(xml, onRoot(xml) && xml.AddElement(name, {}, kInside)); },
-         L"yes <r><x ''='unnamed' n='1'/><y/></></r>"},
+         L"no <r><x ''='unnamed' n='1'/><y/></r>"},
         {"AddElement's data",
          [&](auto& xml, auto data) { return edited(xml, onRoot(xml) && xml.AddElement(L"d", data, kInside)); },
          L"yes <r><x ''='unnamed' n='1'/><y/><d/></r>"},
         {"AddElementInt",
          [&](auto& xml, auto name) { return edited(xml, onRoot(xml) && xml.AddElementInt(name, 7, kInside)); },
-         L"yes <r><x ''='unnamed' n='1'/><y/><>7</></r>"},
+         L"no <r><x ''='unnamed' n='1'/><y/></r>"},
         {"AddNode",
          [&](auto& xml, auto value) {
              return edited(xml, onRoot(xml) && xml.AddNode(CXmlDocument::kCommentNode, value, kInside));
@@ -229,13 +229,13 @@ TEST(XmlDocument, TakesNullForAnyElementNoAttributeOrTheEmptyText) {
          L"no <r><x ''='unnamed' n='1'/><y/></r>"},
         {"SetAttributeAt's name",
          [&](auto& xml, auto name) { return edited(xml, xml.SetAttributeAt(onRoot(xml), name, L"v")); },
-         L"yes <r =\"v\"><x ''='unnamed' n='1'/><y/></r>"},
+         L"no <r><x ''='unnamed' n='1'/><y/></r>"},
         {"SetAttributeAt's value",
          [&](auto& xml, auto value) { return edited(xml, xml.SetAttributeAt(onRoot(xml), L"n", value)); },
          L"yes <r n=\"\"><x ''='unnamed' n='1'/><y/></r>"},
         {"SetAttributeIntAt",
          [&](auto& xml, auto name) { return edited(xml, xml.SetAttributeIntAt(onRoot(xml), name, 3)); },
-         L"yes <r =\"3\"><x ''='unnamed' n='1'/><y/></r>"},
+         L"no <r><x ''='unnamed' n='1'/><y/></r>"},
         {"SetElementDataAt",
          [&](auto& xml, auto value) {
              return edited(xml, xml.SetElementDataAt(xml.Root().Child(L"y").Position(), value));

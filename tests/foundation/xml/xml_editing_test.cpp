@@ -2,9 +2,11 @@
 #include <random>
 
 #include <gtest/gtest.h>
+#include <pugixml.hpp>
 
 #include "foundation/xml/xml_document.h"
 #include "host/os/format.h"
+#include "host/os/unicode.h"
 
 namespace {
 
@@ -108,6 +110,59 @@ TEST(XmlEditing, BrokenMarkupDoesNotSwallowTheElementBehindIt) {
     EXPECT_EQ(xml.FindNode(), Xml::kMalformedNode);
     EXPECT_TRUE(xml.RemoveNode());
     EXPECT_EQ(xml.GetDocumentText(), L"<r><a/></r>");
+}
+
+TEST(XmlEditing, OnlyAnXmlNameNamesAnElementOrAnAttribute) {
+    const CString source = L"<r><y/></r>";
+    // Each edit stands on the root r; the element or attribute is then looked for as a reader would.
+    const struct {
+        const char* operation;
+        std::function<bool(Xml&, const wchar_t*)> edit;
+        bool isElement;
+    } edits[] = {
+        {"AddElement", [](Xml& xml, auto name) { return xml.AddElement(name, {}, Xml::kAsChild); }, true},
+        {"AddElement with data", [](Xml& xml, auto name) { return xml.AddElement(name, L"d", Xml::kAsChild); }, true},
+        {"AddElementInt", [](Xml& xml, auto name) { return xml.AddElementInt(name, 7, Xml::kAsChild); }, true},
+        {"SetAttributeAt", [](Xml& xml, auto name) { return xml.SetAttributeAt(1, name, L"7"); }, false},
+        {"SetAttributeIntAt", [](Xml& xml, auto name) { return xml.SetAttributeIntAt(1, name, 7); }, false},
+    };
+    const wchar_t* const notNames[] = {nullptr, L"",    L"a b", L"a<b", L"a>b", L"a/b", L"a=b",
+                                       L"a\"b", L"a&b", L"a'b", L"1a",  L"-a",  L".a",  L"a\u00D7"};
+    const wchar_t* const names[] = {L"a",      L"_x",           L"ns:el",          L":",          L"\u00E9t\u00E9",
+                                    L"a-b.c1", L"\u4E2D\u6587", L"x\u00B7\u0301y", L"\U00010000z"};
+
+    for (const auto& [operation, edit, isElement] : edits) {
+        SCOPED_TRACE(operation);
+        for (const wchar_t* name : notNames) {
+            Xml xml(source);
+            ASSERT_TRUE(xml.FindElement());
+            EXPECT_FALSE(edit(xml, name)) << (name ? ToUtf8(name) : "null");
+            EXPECT_EQ(xml.GetDocumentText(), source);
+            EXPECT_EQ(xml.GetElementPosition(), 1);
+        }
+        for (const wchar_t* name : names) {
+            SCOPED_TRACE(ToUtf8(name));
+            Xml edited(source);
+            ASSERT_TRUE(edited.FindElement());
+            EXPECT_TRUE(edit(edited, name));
+
+            const std::string utf8 = ToUtf8(edited.GetDocumentText());
+            pugi::xml_document parsed;
+            ASSERT_TRUE(parsed.load_buffer(utf8.data(), utf8.size(), pugi::parse_default, pugi::encoding_utf8)) << utf8;
+            const pugi::xml_node root = parsed.child("r");
+            EXPECT_TRUE(isElement ? bool(root.child(ToUtf8(name).c_str())) : bool(root.attribute(ToUtf8(name).c_str())))
+                << utf8;
+
+            Xml read(edited.GetDocumentText());
+            CString text;
+            ASSERT_TRUE(read.FindElement());
+            if (isElement) {
+                EXPECT_TRUE(read.FindChildElement(name) && read.GetTagNameAt(text, read.GetChildPosition()) == name);
+            } else {
+                EXPECT_EQ(read.GetAttributeAt(text, read.GetElementPosition(), name), L"7");
+            }
+        }
+    }
 }
 
 class RandomEditor {
