@@ -1,9 +1,5 @@
 #include "module/test_command.h"
 
-#include <cstddef>
-#include <cstdint>
-#include <vector>
-
 #include "host/editor/command_line.h"
 #include "kestil/connector.h"
 
@@ -46,23 +42,6 @@ void PrintSection(CKestilSection& section) {
     }
 }
 
-// A network's entities are listed in GUID order while they lie in memory in the order in which they were read, so
-// each one would be waited for. The entity a few places ahead is asked for while this one is printed; its object lies
-// around the interface that the list holds, a few hundred bytes in all.
-template <class Entity>
-Entity& FetchingAhead(const std::vector<Entity*>& entities, size_t index) {
-    constexpr size_t kAhead = 8;
-    constexpr uintptr_t kLine = 64;
-    if (index + kAhead < entities.size()) {
-        const auto ahead = reinterpret_cast<uintptr_t>(entities[index + kAhead]);
-        __builtin_prefetch(reinterpret_cast<const void*>(ahead - 2 * kLine));
-        __builtin_prefetch(reinterpret_cast<const void*>(ahead - kLine));
-        __builtin_prefetch(reinterpret_cast<const void*>(ahead));
-        __builtin_prefetch(reinterpret_cast<const void*>(ahead + kLine));
-    }
-    return *entities[index];
-}
-
 }  // namespace
 
 void TestCommand() {
@@ -73,11 +52,9 @@ void TestCommand() {
 
     std::vector<CKestilNode*> nodes;
     CKestilConnector::GetSystemNodes(nodes, systems.front());
-    for (size_t index = 0; index < nodes.size(); ++index) {
-        PrintNode(static_cast<int>(index), FetchingAhead(nodes, index));
-    }
+    for (int index = 0; CKestilNode * node : nodes) PrintNode(index++, *node);
 
     std::vector<CKestilSection*> sections;
     CKestilConnector::GetSystemSections(sections, systems.front());
-    for (size_t index = 0; index < sections.size(); ++index) PrintSection(FetchingAhead(sections, index));
+    for (CKestilSection* section : sections) PrintSection(*section);
 }
